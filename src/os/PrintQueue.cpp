@@ -1,12 +1,12 @@
 #include "os/PrintQueue.h"
 
-#include <cups/cups.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <memory>
 
 #include "base/Rounding.h"
+#include "os/CupsLibrary.h"
 
 namespace os {
 namespace {
@@ -18,20 +18,28 @@ int LengthToPixels(int hundredthsMm, int dotsPerInch) {
     return static_cast<int>(static_cast<int64_t>(hundredthsMm) * dotsPerInch / kHundredthMmPerInch);
 }
 
+// The print system's functions; a PrintError when the library cannot be loaded.
+const CupsLibrary& Cups() {
+    const CupsLibrary& cups = CupsLibrary::Get();
+    if (!cups.Available()) throw PrintError(cups.Error());
+    return cups;
+}
+
+// Only objects the library made are freed, so it is loaded by then.
 struct DestDeleter {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+    void operator()(cups_dest_t* dest) const { CupsLibrary::Get().cupsFreeDests(1, dest); }
 };
 struct DestInfoDeleter {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+    void operator()(cups_dinfo_t* info) const { CupsLibrary::Get().cupsFreeDestInfo(info); }
 };
 
 // The resolution the queue prints at by default; 300 dpi when it does not say.
-void ReadResolution(cups_dest_t* dest, cups_dinfo_t* info, PrintPageGeometry& page) {
-    ipp_attribute_t* attr = cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
-    if (!attr || ippGetValueTag(attr) != IPP_TAG_RESOLUTION) return;
+void ReadResolution(const CupsLibrary& cups, cups_dest_t* dest, cups_dinfo_t* info, PrintPageGeometry& page) {
+    ipp_attribute_t* attr = cups.cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "printer-resolution");
+    if (!attr || cups.ippGetValueTag(attr) != IPP_TAG_RESOLUTION) return;
     ipp_res_t units = IPP_RES_PER_INCH;
     int y = 0;
-    int x = ippGetResolution(attr, 0, &y, &units);
+    int x = cups.ippGetResolution(attr, 0, &y, &units);
     if (units == IPP_RES_PER_CM) {
         x = static_cast<int>(x * 2.54 + 0.5);
         y = static_cast<int>(y * 2.54 + 0.5);
@@ -68,13 +76,14 @@ int PrintPageGeometry::PrintableHeightPixels() const {
 }
 
 std::optional<PrintQueue> PrintQueue::Default() {
-    std::unique_ptr<cups_dest_t, DestDeleter> dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
+    const CupsLibrary& cups = Cups();
+    std::unique_ptr<cups_dest_t, DestDeleter> dest(cups.cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr));
     if (!dest) return std::nullopt;
     PrintPageGeometry page;
-    std::unique_ptr<cups_dinfo_t, DestInfoDeleter> info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
+    std::unique_ptr<cups_dinfo_t, DestInfoDeleter> info(cups.cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
     if (info) {
         cups_size_t size{};
-        if (cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest.get(), info.get(), 0, &size) &&
+        if (cups.cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest.get(), info.get(), 0, &size) &&
             size.width > 0 && size.length > 0) {
             page.mediaWidth = size.width;
             page.mediaLength = size.length;
@@ -83,13 +92,14 @@ std::optional<PrintQueue> PrintQueue::Default() {
             page.marginRight = size.right;
             page.marginBottom = size.bottom;
         }
-        ReadResolution(dest.get(), info.get(), page);
+        ReadResolution(cups, dest.get(), info.get(), page);
     }
     return PrintQueue(dest->name, page);
 }
 
 void PrintQueue::PrintPicture(const gfx::Bitmap& picture, const TRect& target,
                               std::string_view title) const {
+    const CupsLibrary& cups = Cups();
     const char* tmp = std::getenv("TMPDIR");
     std::string path = std::string(tmp && *tmp ? tmp : "/tmp") + "/velmora-print-XXXXXX";
     int fd = mkstemp(path.data());
@@ -102,13 +112,13 @@ void PrintQueue::PrintPicture(const gfx::Bitmap& picture, const TRect& target,
 
     WritePicturePdf(path, page_, picture, target);
 
-    std::unique_ptr<cups_dest_t, DestDeleter> dest(cupsGetNamedDest(CUPS_HTTP_DEFAULT, name_.c_str(), nullptr));
+    std::unique_ptr<cups_dest_t, DestDeleter> dest(cups.cupsGetNamedDest(CUPS_HTTP_DEFAULT, name_.c_str(), nullptr));
     if (!dest) throw PrintError("Der Drucker " + name_ + " ist nicht mehr erreichbar");
     std::string jobTitle(title);
-    int job = cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, path.c_str(), jobTitle.c_str(),
-                             dest->num_options, dest->options);
+    int job = cups.cupsPrintFile2(CUPS_HTTP_DEFAULT, dest->name, path.c_str(), jobTitle.c_str(),
+                                  dest->num_options, dest->options);
     if (job <= 0) {
-        const char* why = cupsLastErrorString();
+        const char* why = cups.cupsLastErrorString();
         throw PrintError(std::string("Der Druckauftrag wurde nicht angenommen: ") + (why ? why : "unbekannter Fehler"));
     }
 }
