@@ -14,7 +14,7 @@
 
 #include "chart/ChartHost.h"
 #include "chart/ResampleFilters.h"
-#include "chart/TSCPie.h"
+#include "chart/TPieChart.h"
 #include "gfx/ImageFile.h"
 #include "gfx/PngCodec.h"
 
@@ -30,15 +30,15 @@ public:
     gfx::Canvas* ChartScreenCanvas() override { return &canvas; }
     TPoint ChartClientToScreen(TPoint p) override { return p; }
     TRect DesktopWorkArea() override { return {0, 0, 1920, 1080}; }
-    void ShowHintWindow(chart::TSCHintWindow&) override {}
-    void HideHintWindow(chart::TSCHintWindow&) override {}
+    void ShowHintWindow(chart::TChartHintWindow&) override {}
+    void HideHintWindow(chart::TChartHintWindow&) override {}
     gfx::Bitmap screen;
     gfx::Canvas canvas;
 };
 
 // The drive chart with the main window's settings: a pie with labels and percentages,
 // slices pulled out by 20 %, the legend at the bottom, Arial 8 point, hints on.
-void DriveChart(chart::TSCPie& pie, bool chart3D, chart::TAntiAlias aa) {
+void DriveChart(chart::TPieChart& pie, bool chart3D, chart::TAntiAlias aa) {
     pie.BeginUpdate();
     pie.SetBounds(0, 0, kWidth, kHeight);
     gfx::FontSpec font;
@@ -62,7 +62,7 @@ void DriveChart(chart::TSCPie& pie, bool chart3D, chart::TAntiAlias aa) {
 }
 
 void BM_FullPaint(benchmark::State& state) {
-    chart::TSCPie pie;
+    chart::TPieChart pie;
     DriveChart(pie, state.range(1) != 0, chart::TAntiAlias(state.range(0)));
     ScreenHost host;
     pie.SetHost(&host);
@@ -83,7 +83,7 @@ BENCHMARK(BM_FullPaint)
     ->Unit(benchmark::kMillisecond);
 
 void BM_HoverHitTest(benchmark::State& state) {
-    chart::TSCPie pie;
+    chart::TPieChart pie;
     DriveChart(pie, state.range(0) != 0, chart::aaHi);
     ScreenHost host;
     pie.SetHost(&host);
@@ -99,7 +99,7 @@ BENCHMARK(BM_HoverHitTest)->ArgName("3d")->Arg(0)->Arg(1)->Unit(benchmark::kMicr
 // What a hover that changes slice costs in all: hit test, removing and drawing the focus
 // outline on screen, the hint text and measuring the hint window.
 void BM_HoverMoveAcrossSlices(benchmark::State& state) {
-    chart::TSCPie pie;
+    chart::TPieChart pie;
     DriveChart(pie, true, chart::aaHi);
     ScreenHost host;
     pie.SetHost(&host);
@@ -143,7 +143,7 @@ BENCHMARK(BM_ScratchCopyFloor)->Unit(benchmark::kMillisecond);
 
 // --- Screenshots -------------------------------------------------------------------------
 
-void Save(chart::TSCPie& pie, const std::string& dir, const std::string& name) {
+void Save(chart::TPieChart& pie, const std::string& dir, const std::string& name) {
     ScreenHost host;
     pie.SetHost(&host);
     pie.Paint(host.canvas);
@@ -153,14 +153,14 @@ void Save(chart::TSCPie& pie, const std::string& dir, const std::string& name) {
 
 void WriteScreenshots(const std::string& dir) {
     {
-        chart::TSCPie pie;
+        chart::TPieChart pie;
         DriveChart(pie, false, chart::aaHi);
         Save(pie, dir, "chart-pie-2d.png");
         pie.SetAntiAlias(chart::aaLo);
         Save(pie, dir, "chart-pie-2d-aalo.png");
     }
     {
-        chart::TSCPie pie;
+        chart::TPieChart pie;
         DriveChart(pie, true, chart::aaHi);
         Save(pie, dir, "chart-pie-3d.png");
         pie.SetSliceExploded(1, true);
@@ -172,14 +172,14 @@ void WriteScreenshots(const std::string& dir) {
         Save(pie, dir, "chart-pie-2d-pulled-out.png");
     }
     {
-        chart::TSCPie pie;
+        chart::TPieChart pie;
         DriveChart(pie, false, chart::aaHi);
         pie.SetKind(chart::ckDoughnut);
         pie.SetOptions({chart::coShowPercent});
         Save(pie, dir, "chart-doughnut-2d.png");
     }
     {
-        chart::TSCPie pie;
+        chart::TPieChart pie;
         DriveChart(pie, true, chart::aaHi);
         pie.SetKind(chart::ckDoughnut);
         pie.SetOptions({chart::coShowPercent});
@@ -194,7 +194,7 @@ void WriteScreenshots(const std::string& dir) {
     const std::pair<chart::TLegendAlignment, const char*> legends[] = {
         {chart::laLeft, "left"}, {chart::laRight, "right"}, {chart::laTop, "top"}, {chart::laBottom, "bottom"}};
     for (auto [align, name] : legends) {
-        chart::TSCPie pie;
+        chart::TPieChart pie;
         DriveChart(pie, true, chart::aaHi);
         pie.SetNSeries(5);
         const char* names[5] = {"Frei", "Belegt", "System", "Papierkorb", "Auslagerung"};

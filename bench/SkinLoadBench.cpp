@@ -6,8 +6,8 @@
 
 static void BM_LoadEmbeddedChromeSkin(benchmark::State& state) {
     for (auto _ : state) {
-        skin::TbsSkinData data;
-        skin::TbsCompressedStoredSkin chrome;
+        skin::TSkinData data;
+        skin::TCompressedStoredSkin chrome;
         bool loaded = skin::LoadEmbeddedChromeSkin(data, chrome, nullptr);
         benchmark::DoNotOptimize(loaded);
     }

@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "chart/MarkupRenderer.h"
-#include "chart/TSCPie.h"
+#include "chart/TPieChart.h"
 #include "gfx/Bitmap.h"
 #include "gfx/Canvas.h"
 
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!(canvas.Font().Attributes() == fontSpec)) std::abort();
 
     const std::string owned(text);
-    chart::TSCPie pie;
+    chart::TPieChart pie;
     pie.SetBounds(0, 0, 160, 120);
     pie.SetFont(fontSpec);
     pie.SetAntiAlias(size % 3 == 0 ? chart::aaLo : chart::aaNone);

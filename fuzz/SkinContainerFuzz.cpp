@@ -8,12 +8,12 @@
 
 #include "skin/SkinCompression.h"
 #include "skin/SkinContainer.h"
-#include "skin/TbsCompressedStoredSkin.h"
-#include "skin/TbsSkinData.h"
+#include "skin/TCompressedStoredSkin.h"
+#include "skin/TSkinData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    skin::TbsSkinData skinData;
-    skin::TbsCompressedStoredSkin stored;
+    skin::TSkinData skinData;
+    skin::TCompressedStoredSkin stored;
     // Half the inputs go through inflate; the other half are wrapped so the container
     // reader sees the bytes themselves.
     if (size > 0 && data[0] & 1) stored.SetCompressedData(skin::DeflateSkin({data + 1, size - 1}));

@@ -6,11 +6,11 @@
 #include <string_view>
 
 #include "skin/SkinIniFile.h"
-#include "skin/TbsSkinData.h"
+#include "skin/TSkinData.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view text(reinterpret_cast<const char*>(data), size);
-    skin::TbsSkinData skinData;
+    skin::TSkinData skinData;
     try {
         skinData.ReadDescription(skin::DescriptionFromCp1252(skin::SplitLines(text)));
     } catch (const skin::SkinConvertError&) {

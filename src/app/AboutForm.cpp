@@ -11,7 +11,7 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
-skin::TbsSkinData* MainSkin() { return Form1 ? &Form1->bsSkinData1 : nullptr; }
+skin::TSkinData* MainSkin() { return Form1 ? &Form1->SkinData1 : nullptr; }
 
 // The longest text a link hands to the desktop.
 constexpr size_t kMaxLinkLength = 255;
@@ -29,15 +29,15 @@ TForm2::TForm2(vcl::TComponent* owner) : vcl::TForm(owner), OpenDocument(os::She
     Font()->SetName("Verdana");
     Font()->SetHeight(-11);
 
-    bsSkinGroupBox1 = new skin::TbsSkinGroupBox(this);
-    bsSkinGroupBox1->SetName("bsSkinGroupBox1");
-    bsSkinGroupBox1->SetSkinData(MainSkin());
-    bsSkinGroupBox1->SetBounds(8, 8, 257, 153);
-    bsSkinGroupBox1->SetCaption("Über:");
-    bsSkinGroupBox1->DefaultFont()->SetName("Verdana");
-    bsSkinGroupBox1->DefaultFont()->SetHeight(-11);
-    bsSkinGroupBox1->DefaultFont()->SetStyle({vcl::fsBold});
-    bsSkinGroupBox1->SetParent(this);
+    SkinGroupBox1 = new skin::TSkinGroupBox(this);
+    SkinGroupBox1->SetName("SkinGroupBox1");
+    SkinGroupBox1->SetSkinData(MainSkin());
+    SkinGroupBox1->SetBounds(8, 8, 257, 153);
+    SkinGroupBox1->SetCaption("Über:");
+    SkinGroupBox1->DefaultFont()->SetName("Verdana");
+    SkinGroupBox1->DefaultFont()->SetHeight(-11);
+    SkinGroupBox1->DefaultFont()->SetStyle({vcl::fsBold});
+    SkinGroupBox1->SetParent(this);
 
     Label1 = MakeLabel(8, 32, "Velmora V1.1");
     Label1->Font()->SetStyle({vcl::fsBold});
@@ -55,37 +55,37 @@ TForm2::TForm2(vcl::TComponent* owner) : vcl::TForm(owner), OpenDocument(os::She
 
     Image1 = new vcl::TImage(this);
     Image1->SetName("Image1");
-    Image1->SetParent(bsSkinGroupBox1);
+    Image1->SetParent(SkinGroupBox1);
     Image1->SetBounds(200, 32, 48, 49);
     Image1->Picture()->Pixels() = AppIconOver(48, kAboutIconBackground);
 
-    bsSkinButton1 = new skin::TbsSkinButton(this);
-    bsSkinButton1->SetName("bsSkinButton1");
-    bsSkinButton1->SetSkinData(MainSkin());
-    bsSkinButton1->SetBounds(88, 168, 97, 25);
-    bsSkinButton1->SetCaption("Schliessen");
-    bsSkinButton1->DefaultFont()->SetName("Verdana");
-    bsSkinButton1->DefaultFont()->SetHeight(-11);
-    bsSkinButton1->SetParent(this);
-    bsSkinButton1->SetTabStop(true);
-    bsSkinButton1->OnClick = [this](vcl::TObject* s) { bsSkinButton1Click(s); };
+    SkinButton1 = new skin::TSkinButton(this);
+    SkinButton1->SetName("SkinButton1");
+    SkinButton1->SetSkinData(MainSkin());
+    SkinButton1->SetBounds(88, 168, 97, 25);
+    SkinButton1->SetCaption("Schliessen");
+    SkinButton1->DefaultFont()->SetName("Verdana");
+    SkinButton1->DefaultFont()->SetHeight(-11);
+    SkinButton1->SetParent(this);
+    SkinButton1->SetTabStop(true);
+    SkinButton1->OnClick = [this](vcl::TObject* s) { SkinButton1Click(s); };
 
-    bsSkinPopupMenu1 = new skin::TbsSkinPopupMenu(this);
-    bsSkinPopupMenu1->SetName("bsSkinPopupMenu1");
-    bsSkinPopupMenu1->SetSkinData(MainSkin());
+    SkinPopupMenu1 = new skin::TSkinPopupMenu(this);
+    SkinPopupMenu1->SetName("SkinPopupMenu1");
+    SkinPopupMenu1->SetSkinData(MainSkin());
     Schliessen1 = new vcl::TMenuItem(this);
     Schliessen1->SetName("Schliessen1");
     Schliessen1->SetCaption("Schliessen");
     Schliessen1->OnClick = [this](vcl::TObject* s) { Schliessen1Click(s); };
-    bsSkinPopupMenu1->Items()->Add(Schliessen1);
-    bsBusinessSkinForm1 = AttachSkinnedFrame(this, MainSkin(), {skin::biSystemMenu}, bsSkinPopupMenu1);
-    SetClientSizeInFrame(this, *bsBusinessSkinForm1, kClientWidth, kClientHeight);
+    SkinPopupMenu1->Items()->Add(Schliessen1);
+    SkinForm1 = AttachSkinnedFrame(this, MainSkin(), {skin::biSystemMenu}, SkinPopupMenu1);
+    SetClientSizeInFrame(this, *SkinForm1, kClientWidth, kClientHeight);
     Form2 = this;
 }
 
 vcl::TLabel* TForm2::MakeLabel(int x, int y, const std::string& caption) {
     auto* label = new vcl::TLabel(this);
-    label->SetParent(bsSkinGroupBox1);
+    label->SetParent(SkinGroupBox1);
     label->SetLeft(x);
     label->SetTop(y);
     label->SetCaption(caption);
@@ -107,7 +107,7 @@ void TForm2::Label6Click(vcl::TObject*) {
     if (OpenDocument) OpenDocument(address);
 }
 
-void TForm2::bsSkinButton1Click(vcl::TObject*) { Close(); }
+void TForm2::SkinButton1Click(vcl::TObject*) { Close(); }
 
 void TForm2::Schliessen1Click(vcl::TObject*) { Close(); }
 

@@ -6,10 +6,10 @@
 #include <functional>
 #include <string>
 
-#include "skin/controls/TbsSkinButton.h"
-#include "skin/controls/TbsSkinGroupBox.h"
-#include "skin/frame/TbsBusinessSkinForm.h"
-#include "skin/menus/TbsSkinPopupMenu.h"
+#include "skin/controls/TSkinButton.h"
+#include "skin/controls/TSkinGroupBox.h"
+#include "skin/frame/TSkinForm.h"
+#include "skin/menus/TSkinPopupMenu.h"
 #include "vcl/TForm.h"
 #include "vcl/TImage.h"
 #include "vcl/TLabel.h"
@@ -30,17 +30,17 @@ public:
     static constexpr int kClientWidth = 277;
     static constexpr int kClientHeight = 204;
 
-    skin::TbsSkinGroupBox* bsSkinGroupBox1;
+    skin::TSkinGroupBox* SkinGroupBox1;
     vcl::TLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6;
     vcl::TImage* Image1;
-    skin::TbsSkinButton* bsSkinButton1;
-    skin::TbsSkinPopupMenu* bsSkinPopupMenu1;
-    skin::TbsBusinessSkinForm* bsBusinessSkinForm1;
+    skin::TSkinButton* SkinButton1;
+    skin::TSkinPopupMenu* SkinPopupMenu1;
+    skin::TSkinForm* SkinForm1;
     vcl::TMenuItem* Schliessen1;
 
     void Label4Click(vcl::TObject* sender);
     void Label6Click(vcl::TObject* sender);
-    void bsSkinButton1Click(vcl::TObject* sender);
+    void SkinButton1Click(vcl::TObject* sender);
     void Schliessen1Click(vcl::TObject* sender);
 
     // Hands a document or address to the desktop (xdg-open); tests look at what is passed.

@@ -10,12 +10,12 @@
 #include <string_view>
 #include <system_error>
 
-#include "chart/control/TSCPieControl.h"
+#include "chart/control/TPieChartControl.h"
 #include "gfx/JpegCodec.h"
 #include "os/FileReplace.h"
 #include "os/PrintQueue.h"
 #include "os/ShellOpen.h"
-#include "skin/controls/TbsSavePictureDialog.h"
+#include "skin/controls/TSavePictureDialog.h"
 #include "vcl/MessageBox.h"
 #include "vcl/TApplication.h"
 #include "vcl/TClipboard.h"
@@ -44,7 +44,7 @@ std::string ApplicationTitle() {
     return vcl::Application ? vcl::Application->Title() : std::string("Velmora");
 }
 
-const gfx::Bitmap& RenderedPicture(chart::TSCPieControl& chart, vcl::TImage& exportImage) {
+const gfx::Bitmap& RenderedPicture(chart::TPieChartControl& chart, vcl::TImage& exportImage) {
     RenderChartForExport(chart, exportImage);
     return exportImage.Picture()->Pixels();
 }
@@ -68,7 +68,7 @@ void PrintPicture(const gfx::Bitmap& picture) {
 
 }  // namespace
 
-void RenderChartForExport(chart::TSCPieControl& chart, vcl::TImage& exportImage) {
+void RenderChartForExport(chart::TPieChartControl& chart, vcl::TImage& exportImage) {
     vcl::TBitmap& picture = *exportImage.Picture();
     // Sized first through the bitmap, so the image hears of the change; the drawing then
     // fills it at the same size.
@@ -77,7 +77,7 @@ void RenderChartForExport(chart::TSCPieControl& chart, vcl::TImage& exportImage)
     chart.Chart().DrawToGraphic(picture.Pixels(), chart::aaNone, 0, 0, -1);
 }
 
-void SaveChartAsJpeg(chart::TSCPieControl& chart, vcl::TImage& exportImage, skin::TbsSavePictureDialog& dialog) {
+void SaveChartAsJpeg(chart::TPieChartControl& chart, vcl::TImage& exportImage, skin::TSavePictureDialog& dialog) {
     try {
         const gfx::Bitmap& picture = RenderedPicture(chart, exportImage);
         if (!dialog.Execute()) return;
@@ -87,7 +87,7 @@ void SaveChartAsJpeg(chart::TSCPieControl& chart, vcl::TImage& exportImage, skin
     }
 }
 
-void PrintChart(chart::TSCPieControl& chart, vcl::TImage& exportImage) {
+void PrintChart(chart::TPieChartControl& chart, vcl::TImage& exportImage) {
     try {
         PrintPicture(RenderedPicture(chart, exportImage));
     } catch (const std::exception& error) {
@@ -95,7 +95,7 @@ void PrintChart(chart::TSCPieControl& chart, vcl::TImage& exportImage) {
     }
 }
 
-void CopyChart(chart::TSCPieControl& chart, vcl::TImage& exportImage) {
+void CopyChart(chart::TPieChartControl& chart, vcl::TImage& exportImage) {
     try {
         vcl::Clipboard()->Assign(RenderedPicture(chart, exportImage));
     } catch (const std::exception&) {

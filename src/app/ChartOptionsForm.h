@@ -1,7 +1,7 @@
 #pragma once
 // Form3, "Diagramm-Optionen": edits the main window's chart directly (top title, bottom
 // title switch, font name, colour and size, chart and legend backgrounds). Every change
-// reaches Form1->SCPie1 at once through the control's handler; there is no OK or Cancel.
+// reaches Form1->PieChart1 at once through the control's handler; there is no OK or Cancel.
 // Created hidden right after the main window, shown modally from the menus and Ctrl+O.
 //
 // Settings: FormCreate reads BottomTitel, Schriftart, Schriftgröße, Schriftfarbe,
@@ -10,14 +10,14 @@
 
 #include "app/OptionsSettings.h"
 #include "os/IniFile.h"
-#include "skin/controls/TbsSkinButton.h"
-#include "skin/controls/TbsSkinCheckRadioBox.h"
-#include "skin/controls/TbsSkinColorComboBox.h"
-#include "skin/controls/TbsSkinComboBox.h"
-#include "skin/controls/TbsSkinEdit.h"
-#include "skin/controls/TbsSkinGroupBox.h"
-#include "skin/frame/TbsBusinessSkinForm.h"
-#include "skin/menus/TbsSkinPopupMenu.h"
+#include "skin/controls/TSkinButton.h"
+#include "skin/controls/TSkinCheckRadioBox.h"
+#include "skin/controls/TSkinColorComboBox.h"
+#include "skin/controls/TSkinComboBox.h"
+#include "skin/controls/TSkinEdit.h"
+#include "skin/controls/TSkinGroupBox.h"
+#include "skin/frame/TSkinForm.h"
+#include "skin/menus/TSkinPopupMenu.h"
 #include "vcl/TForm.h"
 #include "vcl/TLabel.h"
 
@@ -34,28 +34,28 @@ public:
     static constexpr int kClientWidth = 533;
     static constexpr int kClientHeight = 276;
 
-    skin::TbsSkinGroupBox *bsSkinGroupBox1, *bsSkinGroupBox2, *bsSkinGroupBox3;
+    skin::TSkinGroupBox *SkinGroupBox1, *SkinGroupBox2, *SkinGroupBox3;
     vcl::TLabel *Label1, *Label2, *Label3, *Label4, *Label6, *Label7;
-    skin::TbsSkinEdit* bsSkinEdit1;
-    skin::TbsSkinButton *bsSkinButton1, *bsSkinButton2, *bsSkinButton3;
-    skin::TbsSkinCheckRadioBox* bsSkinCheckRadioBox1;
-    skin::TbsSkinComboBox* bsSkinFontComboBox1;
-    skin::TbsSkinComboBox* bsSkinComboBox1;
-    skin::TbsSkinColorComboBox *bsSkinColorComboBox1, *bsSkinColorComboBox2, *bsSkinColorComboBox3;
+    skin::TSkinEdit* SkinEdit1;
+    skin::TSkinButton *SkinButton1, *SkinButton2, *SkinButton3;
+    skin::TSkinCheckRadioBox* SkinCheckRadioBox1;
+    skin::TSkinComboBox* SkinFontComboBox1;
+    skin::TSkinComboBox* SkinComboBox1;
+    skin::TSkinColorComboBox *SkinColorComboBox1, *SkinColorComboBox2, *SkinColorComboBox3;
     // The frame's system menu: "Schliessen".
-    skin::TbsSkinPopupMenu* bsSkinPopupMenu1;
-    skin::TbsBusinessSkinForm* bsBusinessSkinForm1;
+    skin::TSkinPopupMenu* SkinPopupMenu1;
+    skin::TSkinForm* SkinForm1;
     vcl::TMenuItem* Schliessen1;
 
-    void bsSkinButton2Click(vcl::TObject* sender);
-    void bsSkinCheckRadioBox1Click(vcl::TObject* sender);
-    void bsSkinFontComboBox1Change(vcl::TObject* sender);
-    void bsSkinComboBox1Click(vcl::TObject* sender);
-    void bsSkinColorComboBox1Change(vcl::TObject* sender);
-    void bsSkinColorComboBox2Change(vcl::TObject* sender);
-    void bsSkinColorComboBox3Change(vcl::TObject* sender);
-    void bsSkinButton3Click(vcl::TObject* sender);
-    void bsSkinButton1Click(vcl::TObject* sender);
+    void SkinButton2Click(vcl::TObject* sender);
+    void SkinCheckRadioBox1Click(vcl::TObject* sender);
+    void SkinFontComboBox1Change(vcl::TObject* sender);
+    void SkinComboBox1Click(vcl::TObject* sender);
+    void SkinColorComboBox1Change(vcl::TObject* sender);
+    void SkinColorComboBox2Change(vcl::TObject* sender);
+    void SkinColorComboBox3Change(vcl::TObject* sender);
+    void SkinButton3Click(vcl::TObject* sender);
+    void SkinButton1Click(vcl::TObject* sender);
     void Schliessen1Click(vcl::TObject* sender);
     void FormCreate(vcl::TObject* sender);
     void FormDestroy(vcl::TObject* sender);
@@ -68,11 +68,11 @@ protected:
 
 private:
     vcl::TLabel* MakeLabel(vcl::TWinControl* group, int x, int y, const char* caption);
-    skin::TbsSkinGroupBox* MakeGroupBox(const char* name, TRect bounds, const char* caption);
-    skin::TbsSkinColorComboBox* MakeColorBox(const char* name, vcl::TWinControl* group, int y, TColor design);
-    skin::TbsSkinComboBox* MakeListBox(const char* name, vcl::TWinControl* group, int y,
+    skin::TSkinGroupBox* MakeGroupBox(const char* name, TRect bounds, const char* caption);
+    skin::TSkinColorComboBox* MakeColorBox(const char* name, vcl::TWinControl* group, int y, TColor design);
+    skin::TSkinComboBox* MakeListBox(const char* name, vcl::TWinControl* group, int y,
                                        const std::vector<std::string>& items);
-    skin::TbsSkinButton* MakeButton(const char* name, vcl::TWinControl* parent, TRect bounds,
+    skin::TSkinButton* MakeButton(const char* name, vcl::TWinControl* parent, TRect bounds,
                                     const char* caption);
     void BindHandlers();
     // Writes a hint into the main window's status bar (its second panel).

@@ -30,9 +30,9 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), clock_(os::QueryLocaleFormats(
     BuildMenuBar();
     BuildSystemMenu();
     BuildChartPopupMenu();
-    SavePictureDialog1 = new skin::TbsSavePictureDialog(this);
+    SavePictureDialog1 = new skin::TSavePictureDialog(this);
     SavePictureDialog1->SetName("SavePictureDialog1");
-    SavePictureDialog1->SetSkinData(&bsSkinData1);
+    SavePictureDialog1->SetSkinData(&SkinData1);
 
     BuildLeftPanel();
     BuildChartPanel();
@@ -51,24 +51,24 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), clock_(os::QueryLocaleFormats(
     OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
     OnEndSession = [this](TObject* sender, bool ending) { FormEndSession(sender, ending); };
 
-    bsBusinessSkinForm1 = AttachSkinnedFrame(this, &bsSkinData1, {skin::biSystemMenu, skin::biMinimize, skin::biRollUp},
-                                             bsSkinPopupMenu1);
-    bsBusinessSkinForm1->SetMainMenuBar(bsSkinMainMenuBar1);
-    bsSkinMainMenuBar1->SetBusinessSkinForm(bsBusinessSkinForm1);
+    SkinForm1 = AttachSkinnedFrame(this, &SkinData1, {skin::biSystemMenu, skin::biMinimize, skin::biRollUp},
+                                             SkinPopupMenu1);
+    SkinForm1->SetMainMenuBar(SkinMainMenuBar1);
+    SkinMainMenuBar1->SetSkinForm(SkinForm1);
     // The skinned frame is thinner than the window's own: keep the designed client area.
-    SetClientSizeInFrame(this, *bsBusinessSkinForm1, kClientWidth, kClientHeight);
+    SetClientSizeInFrame(this, *SkinForm1, kClientWidth, kClientHeight);
     Form1 = this;
 }
 
 void TForm1::BuildMenuBar() {
-    bsSkinMainMenuBar1 = new skin::TbsSkinMainMenuBar(this);
-    bsSkinMainMenuBar1->SetName("bsSkinMainMenuBar1");
-    bsSkinMainMenuBar1->SetParent(this);
-    bsSkinMainMenuBar1->SetUseSkinFont(false);
-    bsSkinMainMenuBar1->DefItemFont()->SetName("Verdana");
-    bsSkinMainMenuBar1->DefItemFont()->SetHeight(-11);
-    bsSkinMainMenuBar1->SetMainMenu(bsSkinMainMenu1);
-    bsSkinMainMenuBar1->SetSkinData(&bsSkinData1);
+    SkinMainMenuBar1 = new skin::TSkinMainMenuBar(this);
+    SkinMainMenuBar1->SetName("SkinMainMenuBar1");
+    SkinMainMenuBar1->SetParent(this);
+    SkinMainMenuBar1->SetUseSkinFont(false);
+    SkinMainMenuBar1->DefItemFont()->SetName("Verdana");
+    SkinMainMenuBar1->DefItemFont()->SetHeight(-11);
+    SkinMainMenuBar1->SetMainMenu(SkinMainMenu1);
+    SkinMainMenuBar1->SetSkinData(&SkinData1);
 }
 
 TForm1::~TForm1() {
@@ -79,12 +79,12 @@ TForm1::~TForm1() {
 void TForm1::LoadSkin() {
     // A skin that cannot be read leaves every control with its look without skin; the
     // reason is told once.
-    skin::LoadEmbeddedChromeSkin(bsSkinData1, Chrome, [](const std::string& error) {
+    skin::LoadEmbeddedChromeSkin(SkinData1, Chrome, [](const std::string& error) {
         std::fprintf(stderr, "velmora: Skin nicht geladen: %s\n", error.c_str());
     });
     // The start-up load runs while the window is still being described, before any control
     // exists that a notice could concern; from now on every change is announced.
-    bsSkinData1.SetNoticeSink(&skinNotices_);
+    SkinData1.SetNoticeSink(&skinNotices_);
 }
 
 }  // namespace app

@@ -12,27 +12,27 @@
 #include <string>
 
 #include "app/StatusClock.h"
-#include "chart/control/TSCPieControl.h"
+#include "chart/control/TPieChartControl.h"
 #include "drive/Capacity.h"
 #include "drive/TDiskInfo.h"
-#include "skin/TbsCompressedStoredSkin.h"
-#include "skin/TbsSkinData.h"
-#include "skin/controls/TbsSavePictureDialog.h"
-#include "skin/controls/TbsSkinButton.h"
-#include "skin/controls/TbsSkinCheckRadioBox.h"
-#include "skin/controls/TbsSkinDriveComboBox.h"
-#include "skin/controls/TbsSkinExPanel.h"
-#include "skin/controls/TbsSkinPanel.h"
-#include "skin/controls/TbsSkinScrollBox.h"
+#include "skin/TCompressedStoredSkin.h"
+#include "skin/TSkinData.h"
+#include "skin/controls/TSavePictureDialog.h"
+#include "skin/controls/TSkinButton.h"
+#include "skin/controls/TSkinCheckRadioBox.h"
+#include "skin/controls/TSkinDriveComboBox.h"
+#include "skin/controls/TSkinExPanel.h"
+#include "skin/controls/TSkinPanel.h"
+#include "skin/controls/TSkinScrollBox.h"
 #include "skin/frame/FormSkinNotices.h"
-#include "skin/frame/TbsBusinessSkinForm.h"
-#include "skin/frame/TbsSkinMainMenu.h"
-#include "skin/frame/TbsSkinMainMenuBar.h"
-#include "skin/menus/TbsSkinPopupMenu.h"
+#include "skin/frame/TSkinForm.h"
+#include "skin/frame/TSkinMainMenu.h"
+#include "skin/frame/TSkinMainMenuBar.h"
+#include "skin/menus/TSkinPopupMenu.h"
 #include "vcl/TForm.h"
 #include "vcl/TImage.h"
 #include "vcl/TImageList.h"
-#include "vcl/TLMDGlobalHotKey.h"
+#include "vcl/TGlobalHotKey.h"
 #include "vcl/TLabel.h"
 #include "vcl/TMenuItem.h"
 #include "vcl/TStatusBar.h"
@@ -45,7 +45,7 @@ using namespace vcl;
 class TForm1 : public TForm {
 public:
     explicit TForm1(TComponent* owner);
-    // The controls go first: they draw with bsSkinData1, a member destroyed before the
+    // The controls go first: they draw with SkinData1, a member destroyed before the
     // base class would destroy them.
     ~TForm1() override;
 
@@ -64,44 +64,44 @@ public:
     static std::string SettingsPath();
 
     // --- the description's components ---
-    skin::TbsSkinExPanel* bsSkinExPanel1 = nullptr;  // "Laufwerk wählen:", the left panel
+    skin::TSkinExPanel* SkinExPanel1 = nullptr;  // "Laufwerk wählen:", the left panel
     TLabel* Label2;
-    skin::TbsSkinDriveComboBox* bsSkinDriveComboBox1;
-    skin::TbsSkinButton* bsSkinButton1;  // "Aktualisieren"
-    skin::TbsSkinScrollBox* bsSkinScrollBox1;
-    skin::TbsSkinExPanel* bsSkinExPanel2;  // "Speicherkapazität:"
+    skin::TSkinDriveComboBox* SkinDriveComboBox1;
+    skin::TSkinButton* SkinButton1;  // "Aktualisieren"
+    skin::TSkinScrollBox* SkinScrollBox1;
+    skin::TSkinExPanel* SkinExPanel2;  // "Speicherkapazität:"
     TLabel *Label8, *Label14, *Label3, *Label1, *Label16, *Label17;
-    skin::TbsSkinCheckRadioBox *MB, *KB;
-    skin::TbsSkinExPanel* bsSkinExPanel3;  // "Laufwerksinformation:"
+    skin::TSkinCheckRadioBox *MB, *KB;
+    skin::TSkinExPanel* SkinExPanel3;  // "Laufwerksinformation:"
     TLabel *Label7, *Label13, *Label4, *Label10, *Label5, *Label11, *Label6, *Label12, *Label18, *Label19,
         *Label9, *Label15;
-    skin::TbsSkinButton* bsSkinButton2;  // " Beenden"
-    skin::TbsSkinPanel* bsSkinPanel1 = nullptr;  // the chart's frame
+    skin::TSkinButton* SkinButton2;  // " Beenden"
+    skin::TSkinPanel* SkinPanel1 = nullptr;  // the chart's frame
     TImage* Image2;
-    chart::TSCPieControl* SCPie1;
+    chart::TPieChartControl* PieChart1;
     TStatusBar* StatusBar1;
     TTimer* Timer1;
     drive::TDiskInfo DiskInfo1;
 
     TImageList* ImageList1;
-    skin::TbsSkinMainMenu* bsSkinMainMenu1;
-    skin::TbsSkinMainMenuBar* bsSkinMainMenuBar1;
-    skin::TbsBusinessSkinForm* bsBusinessSkinForm1;
+    skin::TSkinMainMenu* SkinMainMenu1;
+    skin::TSkinMainMenuBar* SkinMainMenuBar1;
+    skin::TSkinForm* SkinForm1;
     TMenuItem *Datei1, *Aktualisieren1, *N3, *DiagrammOptionen2, *N1, *Diegrammspeichern1, *Diagrammdrucken1,
         *Zwischenablage1, *N2, *Beenden2, *Info1, *Hilfe1, *ber1;
-    skin::TbsSkinPopupMenu* bsSkinPopupMenu1;  // the frame's system menu
+    skin::TSkinPopupMenu* SkinPopupMenu1;  // the frame's system menu
     TMenuItem* Beenden1;
-    skin::TbsSkinPopupMenu* bsSkinPopupMenu2;  // the chart's display switches
+    skin::TSkinPopupMenu* SkinPopupMenu2;  // the chart's display switches
     TMenuItem *DiagrammTyp1, *orte1, *Doughnut1, *DiagrammDesign1, *N3D1, *N2D1, *Auflsung1, *Hoch1, *Mittel1,
         *Niedrig1, *N4, *Legende1, *anzeigen1, *Legendeausblenden1, *AusrichtingLegende1, *Links1, *Rechts1,
         *Oben1, *Unten1, *N5, *DiagrammOptionen1;
-    skin::TbsSavePictureDialog* SavePictureDialog1;
-    TLMDGlobalHotKey *LMDGlobalHotKey1, *LMDGlobalHotKey2, *LMDGlobalHotKey3, *LMDGlobalHotKey4,
-        *LMDGlobalHotKey5, *LMDGlobalHotKey6;
+    skin::TSavePictureDialog* SavePictureDialog1;
+    TGlobalHotKey *GlobalHotKey1, *GlobalHotKey2, *GlobalHotKey3, *GlobalHotKey4,
+        *GlobalHotKey5, *GlobalHotKey6;
 
     // The skin every skinned control of every window uses, and the container it came from.
-    skin::TbsSkinData bsSkinData1;
-    skin::TbsCompressedStoredSkin Chrome;
+    skin::TSkinData SkinData1;
+    skin::TCompressedStoredSkin Chrome;
     // Later skin changes are announced to every form, this one first.
     skin::FormSkinNotices skinNotices_{this};
 
@@ -119,14 +119,14 @@ public:
     void WriteWindowSettings();
 
     // --- handlers ---
-    void bsSkinDriveComboBox1Change(TObject*) { RefreshDrive(); }
-    void bsSkinDriveComboBox1Click(TObject*) { RefreshDrive(); }
-    void bsSkinButton1Click(TObject*) { RefreshDrive(); }
+    void SkinDriveComboBox1Change(TObject*) { RefreshDrive(); }
+    void SkinDriveComboBox1Click(TObject*) { RefreshDrive(); }
+    void SkinButton1Click(TObject*) { RefreshDrive(); }
     void Aktualisieren1Click(TObject*) { RefreshDrive(); }
     void MBClick(TObject*) { RefreshUnit(drive::cuMB); }
     void KBClick(TObject*) { RefreshUnit(drive::cuKB); }
     void Timer1Timer(TObject* sender);
-    void bsSkinButton2Click(TObject*) { Close(); }
+    void SkinButton2Click(TObject*) { Close(); }
     void Beenden1Click(TObject*) { Close(); }
     void Beenden2Click(TObject*) { Close(); }
     void DiagrammOptionen1Click(TObject*) { ShowChartOptions(); }
@@ -136,7 +136,7 @@ public:
     void Zwischenablage1Click(TObject*);
     void Hilfe1Click(TObject*);
     void ber1Click(TObject*);
-    void SCPie1ClickOnChart(int aSeries, int aLegend);
+    void PieChart1ClickOnChart(int aSeries, int aLegend);
     // The chart's popup menu: each checks its item and sets the chart property.
     void orte1Click(TObject*);
     void Doughnut1Click(TObject*);
@@ -152,12 +152,12 @@ public:
     void Oben1Click(TObject*);
     void Unten1Click(TObject*);
     // The hot keys run the menu commands.
-    void LMDGlobalHotKey1KeyDown(TObject*, uint16_t&, TShiftState) { RefreshDrive(); }
-    void LMDGlobalHotKey2KeyDown(TObject* s, uint16_t&, TShiftState) { Diegrammspeichern1Click(s); }
-    void LMDGlobalHotKey3KeyDown(TObject* s, uint16_t&, TShiftState) { Diagrammdrucken1Click(s); }
-    void LMDGlobalHotKey4KeyDown(TObject* s, uint16_t&, TShiftState) { Zwischenablage1Click(s); }
-    void LMDGlobalHotKey5KeyDown(TObject*, uint16_t&, TShiftState) { Close(); }
-    void LMDGlobalHotKey6KeyDown(TObject*, uint16_t&, TShiftState) { ShowChartOptions(); }
+    void GlobalHotKey1KeyDown(TObject*, uint16_t&, TShiftState) { RefreshDrive(); }
+    void GlobalHotKey2KeyDown(TObject* s, uint16_t&, TShiftState) { Diegrammspeichern1Click(s); }
+    void GlobalHotKey3KeyDown(TObject* s, uint16_t&, TShiftState) { Diagrammdrucken1Click(s); }
+    void GlobalHotKey4KeyDown(TObject* s, uint16_t&, TShiftState) { Zwischenablage1Click(s); }
+    void GlobalHotKey5KeyDown(TObject*, uint16_t&, TShiftState) { Close(); }
+    void GlobalHotKey6KeyDown(TObject*, uint16_t&, TShiftState) { ShowChartOptions(); }
 
     // Status-bar hints, panel 1.
     void ShowStatusHint(const std::string& text);
@@ -182,14 +182,14 @@ private:
     void BuildChartPopupMenu();
     void BuildHotKeys();
     void BindStatusHints();
-    skin::TbsSkinExPanel* MakeExPanel(TWinControl* parent, const char* name, const char* caption);
-    skin::TbsSkinButton* MakeButton(const char* name, const char* caption, int pictureIndex, int top);
+    skin::TSkinExPanel* MakeExPanel(TWinControl* parent, const char* name, const char* caption);
+    skin::TSkinButton* MakeButton(const char* name, const char* caption, int pictureIndex, int top);
     TLabel* MakeLabel(TWinControl* parent, int x, int y, const char* caption, bool bold, TColor color);
     TMenuItem* MakeItem(TMenuItem* parent, const char* name, const char* caption, int pictureIndex = -1,
                         TShortCut shortCut = 0, TNotifyEvent onClick = nullptr);
     TMenuItem* MakeCheckItem(TMenuItem* parent, const char* name, const char* caption, int group, bool checked,
                              void (TForm1::*handler)(TObject*));
-    TLMDGlobalHotKey* MakeHotKey(const char* name, TShortCut key,
+    TGlobalHotKey* MakeHotKey(const char* name, TShortCut key,
                                  void (TForm1::*handler)(TObject*, uint16_t&, TShiftState));
     void ShowChartOptions();
     void CheckItem(TMenuItem* item) { item->SetChecked(true); }

@@ -9,11 +9,11 @@
 
 namespace app {
 
-void TForm1::Diegrammspeichern1Click(TObject*) { SaveChartAsJpeg(*SCPie1, *Image2, *SavePictureDialog1); }
+void TForm1::Diegrammspeichern1Click(TObject*) { SaveChartAsJpeg(*PieChart1, *Image2, *SavePictureDialog1); }
 
-void TForm1::Diagrammdrucken1Click(TObject*) { PrintChart(*SCPie1, *Image2); }
+void TForm1::Diagrammdrucken1Click(TObject*) { PrintChart(*PieChart1, *Image2); }
 
-void TForm1::Zwischenablage1Click(TObject*) { CopyChart(*SCPie1, *Image2); }
+void TForm1::Zwischenablage1Click(TObject*) { CopyChart(*PieChart1, *Image2); }
 
 void TForm1::Hilfe1Click(TObject*) { OpenHelpPage(*this); }
 
@@ -27,9 +27,9 @@ void TForm1::ShowChartOptions() {
     if (Form3) Form3->ShowModal();
 }
 
-void TForm1::SCPie1ClickOnChart(int aSeries, int aLegend) {
+void TForm1::PieChart1ClickOnChart(int aSeries, int aLegend) {
     // The chart repaints once, at the end of the update.
-    chart::TSCPie& pie = SCPie1->Chart();
+    chart::TPieChart& pie = PieChart1->Chart();
     pie.BeginUpdate();
     chart::ToggleClickedSlice(pie, aSeries, aLegend);
     pie.EndUpdate();
@@ -37,67 +37,67 @@ void TForm1::SCPie1ClickOnChart(int aSeries, int aLegend) {
 
 void TForm1::orte1Click(TObject*) {
     CheckItem(orte1);
-    SCPie1->Chart().SetKind(chart::ckPie);
+    PieChart1->Chart().SetKind(chart::ckPie);
 }
 
 void TForm1::Doughnut1Click(TObject*) {
     CheckItem(Doughnut1);
-    SCPie1->Chart().SetKind(chart::ckDoughnut);
+    PieChart1->Chart().SetKind(chart::ckDoughnut);
 }
 
 void TForm1::N3D1Click(TObject*) {
     CheckItem(N3D1);
-    SCPie1->Chart().SetChart3D(true);
+    PieChart1->Chart().SetChart3D(true);
 }
 
 void TForm1::N2D1Click(TObject*) {
     CheckItem(N2D1);
-    SCPie1->Chart().SetChart3D(false);
+    PieChart1->Chart().SetChart3D(false);
 }
 
 void TForm1::Hoch1Click(TObject*) {
     CheckItem(Hoch1);
-    SCPie1->Chart().SetAntiAlias(chart::aaHi);
+    PieChart1->Chart().SetAntiAlias(chart::aaHi);
 }
 
 void TForm1::Mittel1Click(TObject*) {
     CheckItem(Mittel1);
-    SCPie1->Chart().SetAntiAlias(chart::aaLo);
+    PieChart1->Chart().SetAntiAlias(chart::aaLo);
 }
 
 void TForm1::Niedrig1Click(TObject*) {
     CheckItem(Niedrig1);
-    SCPie1->Chart().SetAntiAlias(chart::aaNone);
+    PieChart1->Chart().SetAntiAlias(chart::aaNone);
 }
 
 void TForm1::anzeigen1Click(TObject*) {
     CheckItem(anzeigen1);
-    SCPie1->Chart().Legend().SetVisible(true);
+    PieChart1->Chart().Legend().SetVisible(true);
 }
 
 void TForm1::Legendeausblenden1Click(TObject*) {
     CheckItem(Legendeausblenden1);
-    SCPie1->Chart().Legend().SetVisible(false);
+    PieChart1->Chart().Legend().SetVisible(false);
 }
 
 void TForm1::Links1Click(TObject*) {
     CheckItem(Links1);
-    SCPie1->Chart().Legend().SetAlignment(chart::laLeft);
+    PieChart1->Chart().Legend().SetAlignment(chart::laLeft);
 }
 
 void TForm1::Rechts1Click(TObject*) {
     CheckItem(Rechts1);
-    SCPie1->Chart().Legend().SetAlignment(chart::laRight);
+    PieChart1->Chart().Legend().SetAlignment(chart::laRight);
 }
 
 void TForm1::Oben1Click(TObject*) {
     CheckItem(Oben1);
-    SCPie1->Chart().Legend().SetAlignment(chart::laTop);
+    PieChart1->Chart().Legend().SetAlignment(chart::laTop);
 }
 
 void TForm1::Unten1Click(TObject*) {
     CheckItem(Unten1);
-    SCPie1->Chart().Legend().SetAlignment(chart::laBottom);
+    PieChart1->Chart().Legend().SetAlignment(chart::laBottom);
 }
 
 }  // namespace app

@@ -12,7 +12,7 @@ namespace {
 // Skinned captions in a font of our own, 8 point, instead of the skin's: the side panel
 // and the buttons in bold Verdana, the detail panels in a narrower face, as their
 // captions are long for the room beside their buttons.
-void UseCaptionFont(skin::TbsSkinCustomControl* control, const char* name, bool bold) {
+void UseCaptionFont(skin::TSkinCustomControl* control, const char* name, bool bold) {
     control->SetUseSkinFont(false);
     control->DefaultFont()->SetName(name);
     control->DefaultFont()->SetHeight(-11);
@@ -32,38 +32,38 @@ gfx::Bitmap MenuPicture(int index) {
 }  // namespace
 
 void TForm1::BuildLeftPanel() {
-    bsSkinExPanel1 = MakeExPanel(this, "bsSkinExPanel1", "Laufwerk wählen:");
-    bsSkinExPanel1->SetBoundsRect(kLeftPanelBounds);
-    bsSkinExPanel1->SetRollKind(skin::rkRollHorizontal);
-    bsSkinExPanel1->SetShowCloseButton(false);
-    bsSkinExPanel1->OnChangeRollState = [this](TObject*) { LayOutPanels(); };
-    UseCaptionFont(bsSkinExPanel1, "Verdana", true);
+    SkinExPanel1 = MakeExPanel(this, "SkinExPanel1", "Laufwerk wählen:");
+    SkinExPanel1->SetBoundsRect(kLeftPanelBounds);
+    SkinExPanel1->SetRollKind(skin::rkRollHorizontal);
+    SkinExPanel1->SetShowCloseButton(false);
+    SkinExPanel1->OnChangeRollState = [this](TObject*) { LayOutPanels(); };
+    UseCaptionFont(SkinExPanel1, "Verdana", true);
 
-    Label2 = MakeLabel(bsSkinExPanel1, 8, 32, "Laufwerk wählen:", true, clWindowText);
+    Label2 = MakeLabel(SkinExPanel1, 8, 32, "Laufwerk wählen:", true, clWindowText);
     Label2->SetTransparent(true);
 
-    bsSkinDriveComboBox1 = new skin::TbsSkinDriveComboBox(this);
-    bsSkinDriveComboBox1->SetName("bsSkinDriveComboBox1");
-    bsSkinDriveComboBox1->SetSkinData(&bsSkinData1);
-    bsSkinDriveComboBox1->SetBounds(8, 48, 161, 20);
-    bsSkinDriveComboBox1->SetParent(bsSkinExPanel1);
-    bsSkinDriveComboBox1->OnChange = [this](TObject* s) { bsSkinDriveComboBox1Change(s); };
-    bsSkinDriveComboBox1->OnClick = [this](TObject* s) { bsSkinDriveComboBox1Click(s); };
+    SkinDriveComboBox1 = new skin::TSkinDriveComboBox(this);
+    SkinDriveComboBox1->SetName("SkinDriveComboBox1");
+    SkinDriveComboBox1->SetSkinData(&SkinData1);
+    SkinDriveComboBox1->SetBounds(8, 48, 161, 20);
+    SkinDriveComboBox1->SetParent(SkinExPanel1);
+    SkinDriveComboBox1->OnChange = [this](TObject* s) { SkinDriveComboBox1Change(s); };
+    SkinDriveComboBox1->OnClick = [this](TObject* s) { SkinDriveComboBox1Click(s); };
 
-    bsSkinButton1 = MakeButton("bsSkinButton1", "Aktualisieren", 0, 80);
-    bsSkinButton1->OnClick = [this](TObject* s) { bsSkinButton1Click(s); };
+    SkinButton1 = MakeButton("SkinButton1", "Aktualisieren", 0, 80);
+    SkinButton1->OnClick = [this](TObject* s) { SkinButton1Click(s); };
 
-    bsSkinScrollBox1 = new skin::TbsSkinScrollBox(this);
-    bsSkinScrollBox1->SetName("bsSkinScrollBox1");
-    bsSkinScrollBox1->SetSkinData(&bsSkinData1);
-    bsSkinScrollBox1->SetBorderStyle(skin::bvRaised);
-    bsSkinScrollBox1->SetBounds(8, 112, 161, 337);
-    bsSkinScrollBox1->SetParent(bsSkinExPanel1);
+    SkinScrollBox1 = new skin::TSkinScrollBox(this);
+    SkinScrollBox1->SetName("SkinScrollBox1");
+    SkinScrollBox1->SetSkinData(&SkinData1);
+    SkinScrollBox1->SetBorderStyle(skin::bvRaised);
+    SkinScrollBox1->SetBounds(8, 112, 161, 337);
+    SkinScrollBox1->SetParent(SkinExPanel1);
     BuildCapacityPanel();
     BuildDetailsPanel();
 
-    bsSkinButton2 = MakeButton("bsSkinButton2", " Beenden", 4, 456);
-    bsSkinButton2->OnClick = [this](TObject* s) { bsSkinButton2Click(s); };
+    SkinButton2 = MakeButton("SkinButton2", " Beenden", 4, 456);
+    SkinButton2->OnClick = [this](TObject* s) { SkinButton2Click(s); };
 }
 
 void TForm1::Resize() {
@@ -72,20 +72,20 @@ void TForm1::Resize() {
 }
 
 void TForm1::LayOutPanels() {
-    if (!bsSkinExPanel1 || !bsSkinPanel1) return;  // while the window is being described
+    if (!SkinExPanel1 || !SkinPanel1) return;  // while the window is being described
     const int height = ClientHeight() - kStatusBarHeight - kMenuBarHeight;
-    bsSkinExPanel1->SetBounds(0, kMenuBarHeight, bsSkinExPanel1->Width(), height);
-    const int left = bsSkinExPanel1->Width();
-    bsSkinPanel1->SetBounds(left, kMenuBarHeight, ClientWidth() - left, height);
+    SkinExPanel1->SetBounds(0, kMenuBarHeight, SkinExPanel1->Width(), height);
+    const int left = SkinExPanel1->Width();
+    SkinPanel1->SetBounds(left, kMenuBarHeight, ClientWidth() - left, height);
 }
 
 void TForm1::BuildCapacityPanel() {
-    bsSkinExPanel2 = MakeExPanel(bsSkinScrollBox1, "bsSkinExPanel2", "Speicherkapazität:");
-    bsSkinExPanel2->SetBounds(0, 0, 159, 113);
-    bsSkinExPanel2->SetAlign(alTop);
-    UseCaptionFont(bsSkinExPanel2, "Arial", false);
+    SkinExPanel2 = MakeExPanel(SkinScrollBox1, "SkinExPanel2", "Speicherkapazität:");
+    SkinExPanel2->SetBounds(0, 0, 159, 113);
+    SkinExPanel2->SetAlign(alTop);
+    UseCaptionFont(SkinExPanel2, "Arial", false);
 
-    TWinControl* p = bsSkinExPanel2;
+    TWinControl* p = SkinExPanel2;
     Label8 = MakeLabel(p, 8, 32, "Frei:", true, clBlue);
     Label14 = MakeLabel(p, 72, 32, "Frei", false, clBlue);
     Label3 = MakeLabel(p, 8, 48, "Belegt:", true, clRed);
@@ -94,15 +94,15 @@ void TForm1::BuildCapacityPanel() {
     Label17 = MakeLabel(p, 72, 64, "Gesamt", false, clGreen);
 
     auto makeUnit = [this](const char* name, int x, bool checked) {
-        auto* box = new skin::TbsSkinCheckRadioBox(this);
+        auto* box = new skin::TSkinCheckRadioBox(this);
         box->SetName(name);
-        box->SetSkinData(&bsSkinData1);
+        box->SetSkinData(&SkinData1);
         box->SetRadio(true);
         box->SetGroupIndex(1);
         box->SetCaption(name);
         box->SetChecked(checked);
         box->SetBounds(x, 88, 49, 25);
-        box->SetParent(bsSkinExPanel2);
+        box->SetParent(SkinExPanel2);
         return box;
     };
     MB = makeUnit("MB", 8, true);
@@ -113,12 +113,12 @@ void TForm1::BuildCapacityPanel() {
 }
 
 void TForm1::BuildDetailsPanel() {
-    bsSkinExPanel3 = MakeExPanel(bsSkinScrollBox1, "bsSkinExPanel3", "Laufwerksinformation:");
-    bsSkinExPanel3->SetBounds(0, 113, 159, 222);
-    bsSkinExPanel3->SetAlign(alTop);
-    UseCaptionFont(bsSkinExPanel3, "Arial", false);
+    SkinExPanel3 = MakeExPanel(SkinScrollBox1, "SkinExPanel3", "Laufwerksinformation:");
+    SkinExPanel3->SetBounds(0, 113, 159, 222);
+    SkinExPanel3->SetAlign(alTop);
+    UseCaptionFont(SkinExPanel3, "Arial", false);
 
-    TWinControl* p = bsSkinExPanel3;
+    TWinControl* p = SkinExPanel3;
     Label7 = MakeLabel(p, 8, 24, "Laufwerk:", true, clWindowText);
     Label13 = MakeLabel(p, 8, 40, "Laufwerk", false, clWindowText);
     Label4 = MakeLabel(p, 8, 56, "Typ:", true, clWindowText);
@@ -134,28 +134,28 @@ void TForm1::BuildDetailsPanel() {
 }
 
 void TForm1::BuildChartPanel() {
-    bsSkinPanel1 = new skin::TbsSkinPanel(this);
-    bsSkinPanel1->SetName("bsSkinPanel1");
-    bsSkinPanel1->SetSkinData(&bsSkinData1);
-    bsSkinPanel1->SetBoundsRect(kChartPanelBounds);
-    bsSkinPanel1->SetBorderStyle(skin::bvFrame);
-    bsSkinPanel1->SetParent(this);
+    SkinPanel1 = new skin::TSkinPanel(this);
+    SkinPanel1->SetName("SkinPanel1");
+    SkinPanel1->SetSkinData(&SkinData1);
+    SkinPanel1->SetBoundsRect(kChartPanelBounds);
+    SkinPanel1->SetBorderStyle(skin::bvFrame);
+    SkinPanel1->SetParent(this);
 
     // The export picture: invisible, rendered into by save, print and copy.
     Image2 = new TImage(this);
     Image2->SetName("Image2");
-    Image2->SetParent(bsSkinPanel1);
+    Image2->SetParent(SkinPanel1);
     Image2->SetAlign(alClient);
     Image2->SetVisible(false);
 
-    SCPie1 = new chart::TSCPieControl(this);
-    SCPie1->SetName("SCPie1");
-    SCPie1->SetParent(bsSkinPanel1);
-    SCPie1->SetAlign(alClient);
-    chart::SetUpMainWindowChart(*SCPie1);
-    SCPie1->SetPopupMenu(bsSkinPopupMenu2);
-    SCPie1->Chart().OnClickOnChart = [this](chart::TSCMain&, chart::TShiftState, int aSeries, int, int aLegend) {
-        SCPie1ClickOnChart(aSeries, aLegend);
+    PieChart1 = new chart::TPieChartControl(this);
+    PieChart1->SetName("PieChart1");
+    PieChart1->SetParent(SkinPanel1);
+    PieChart1->SetAlign(alClient);
+    chart::SetUpMainWindowChart(*PieChart1);
+    PieChart1->SetPopupMenu(SkinPopupMenu2);
+    PieChart1->Chart().OnClickOnChart = [this](chart::TChartBase&, chart::TShiftState, int aSeries, int, int aLegend) {
+        PieChart1ClickOnChart(aSeries, aLegend);
     };
 }
 
@@ -177,38 +177,38 @@ void TForm1::BindStatusHints() {
     auto hint = [this](const char* text) {
         return [this, text](TObject*, TShiftState, int, int) { ShowStatusHint(text); };
     };
-    SCPie1->OnMouseMove = hint("Rechtsklick um Anzeigeoptionen aufzurufen...");
-    bsSkinButton1->OnMouseMove = hint("Anzeige aktualisieren...");
-    bsSkinButton2->OnMouseMove = hint("Velmora beenden...");
+    PieChart1->OnMouseMove = hint("Rechtsklick um Anzeigeoptionen aufzurufen...");
+    SkinButton1->OnMouseMove = hint("Anzeige aktualisieren...");
+    SkinButton2->OnMouseMove = hint("Velmora beenden...");
     MB->OnMouseMove = hint("Anzeige in MB...");
     KB->OnMouseMove = hint("Anzeige in KB...");
-    bsSkinExPanel1->OnMouseMove = hint("");
-    bsSkinExPanel2->OnMouseMove = hint("");
-    bsSkinExPanel3->OnMouseMove = hint("");
+    SkinExPanel1->OnMouseMove = hint("");
+    SkinExPanel2->OnMouseMove = hint("");
+    SkinExPanel3->OnMouseMove = hint("");
 }
 
 void TForm1::ShowStatusHint(const std::string& text) { StatusBar1->Panels(1)->SetText(text); }
 
-skin::TbsSkinExPanel* TForm1::MakeExPanel(TWinControl* parent, const char* name, const char* caption) {
-    auto* panel = new skin::TbsSkinExPanel(this);
+skin::TSkinExPanel* TForm1::MakeExPanel(TWinControl* parent, const char* name, const char* caption) {
+    auto* panel = new skin::TSkinExPanel(this);
     panel->SetName(name);
-    panel->SetSkinData(&bsSkinData1);
+    panel->SetSkinData(&SkinData1);
     panel->SetCaption(caption);
     panel->SetDefaultCaptionHeight(21);
     panel->SetParent(parent);
     return panel;
 }
 
-skin::TbsSkinButton* TForm1::MakeButton(const char* name, const char* caption, int pictureIndex, int top) {
-    auto* button = new skin::TbsSkinButton(this);
+skin::TSkinButton* TForm1::MakeButton(const char* name, const char* caption, int pictureIndex, int top) {
+    auto* button = new skin::TSkinButton(this);
     button->SetName(name);
-    button->SetSkinData(&bsSkinData1);
+    button->SetSkinData(&SkinData1);
     button->SetCaption(caption);
     UseCaptionFont(button, "Verdana", true);
     button->SetGlyph(MenuPicture(pictureIndex));
     button->SetNumGlyphs(1);
     button->SetBounds(8, top, 161, 25);
-    button->SetParent(bsSkinExPanel1);
+    button->SetParent(SkinExPanel1);
     return button;
 }
 

@@ -45,11 +45,11 @@ TMenuItem* TForm1::MakeCheckItem(TMenuItem* parent, const char* name, const char
 }
 
 void TForm1::BuildMainMenu() {
-    bsSkinMainMenu1 = new skin::TbsSkinMainMenu(this);
-    bsSkinMainMenu1->SetName("bsSkinMainMenu1");
-    bsSkinMainMenu1->SetSkinData(&bsSkinData1);
-    bsSkinMainMenu1->SetImages(ImageList1);
-    TMenuItem* root = bsSkinMainMenu1->Items();
+    SkinMainMenu1 = new skin::TSkinMainMenu(this);
+    SkinMainMenu1->SetName("SkinMainMenu1");
+    SkinMainMenu1->SetSkinData(&SkinData1);
+    SkinMainMenu1->SetImages(ImageList1);
+    TMenuItem* root = SkinMainMenu1->Items();
 
     Datei1 = MakeItem(root, "Datei1", "&Datei");
     Aktualisieren1 = MakeItem(Datei1, "Aktualisieren1", "&Aktualisieren", 0, Ctrl('A'),
@@ -73,20 +73,20 @@ void TForm1::BuildMainMenu() {
 }
 
 void TForm1::BuildSystemMenu() {
-    bsSkinPopupMenu1 = new skin::TbsSkinPopupMenu(this);
-    bsSkinPopupMenu1->SetName("bsSkinPopupMenu1");
-    bsSkinPopupMenu1->SetSkinData(&bsSkinData1);
-    bsSkinPopupMenu1->SetImages(ImageList1);
-    Beenden1 = MakeItem(bsSkinPopupMenu1->Items(), "Beenden1", "Beenden", 4, 0,
+    SkinPopupMenu1 = new skin::TSkinPopupMenu(this);
+    SkinPopupMenu1->SetName("SkinPopupMenu1");
+    SkinPopupMenu1->SetSkinData(&SkinData1);
+    SkinPopupMenu1->SetImages(ImageList1);
+    Beenden1 = MakeItem(SkinPopupMenu1->Items(), "Beenden1", "Beenden", 4, 0,
                         [this](TObject* s) { Beenden1Click(s); });
 }
 
 void TForm1::BuildChartPopupMenu() {
-    bsSkinPopupMenu2 = new skin::TbsSkinPopupMenu(this);
-    bsSkinPopupMenu2->SetName("bsSkinPopupMenu2");
-    bsSkinPopupMenu2->SetSkinData(&bsSkinData1);
-    bsSkinPopupMenu2->SetImages(ImageList1);
-    TMenuItem* root = bsSkinPopupMenu2->Items();
+    SkinPopupMenu2 = new skin::TSkinPopupMenu(this);
+    SkinPopupMenu2->SetName("SkinPopupMenu2");
+    SkinPopupMenu2->SetSkinData(&SkinData1);
+    SkinPopupMenu2->SetImages(ImageList1);
+    TMenuItem* root = SkinPopupMenu2->Items();
 
     DiagrammTyp1 = MakeItem(root, "DiagrammTyp1", "Diagramm-Typ");
     orte1 = MakeCheckItem(DiagrammTyp1, "orte1", "Torte", kGroupKind, true, &TForm1::orte1Click);
@@ -119,9 +119,9 @@ void TForm1::BuildChartPopupMenu() {
                                  [this](TObject* s) { DiagrammOptionen1Click(s); });
 }
 
-TLMDGlobalHotKey* TForm1::MakeHotKey(const char* name, TShortCut key,
+TGlobalHotKey* TForm1::MakeHotKey(const char* name, TShortCut key,
                                      void (TForm1::*handler)(TObject*, uint16_t&, TShiftState)) {
-    auto* hotKey = new TLMDGlobalHotKey(this);
+    auto* hotKey = new TGlobalHotKey(this);
     hotKey->SetName(name);
     hotKey->SetHotKey(key);  // registers at once
     hotKey->OnKeyDown = [this, handler](TObject* s, uint16_t& k, TShiftState shift) { (this->*handler)(s, k, shift); };
@@ -129,12 +129,12 @@ TLMDGlobalHotKey* TForm1::MakeHotKey(const char* name, TShortCut key,
 }
 
 void TForm1::BuildHotKeys() {
-    LMDGlobalHotKey1 = MakeHotKey("LMDGlobalHotKey1", Ctrl('A'), &TForm1::LMDGlobalHotKey1KeyDown);
-    LMDGlobalHotKey2 = MakeHotKey("LMDGlobalHotKey2", Ctrl('S'), &TForm1::LMDGlobalHotKey2KeyDown);
-    LMDGlobalHotKey3 = MakeHotKey("LMDGlobalHotKey3", Ctrl('D'), &TForm1::LMDGlobalHotKey3KeyDown);
-    LMDGlobalHotKey4 = MakeHotKey("LMDGlobalHotKey4", Ctrl('Z'), &TForm1::LMDGlobalHotKey4KeyDown);
-    LMDGlobalHotKey5 = MakeHotKey("LMDGlobalHotKey5", Ctrl('B'), &TForm1::LMDGlobalHotKey5KeyDown);
-    LMDGlobalHotKey6 = MakeHotKey("LMDGlobalHotKey6", Ctrl('O'), &TForm1::LMDGlobalHotKey6KeyDown);
+    GlobalHotKey1 = MakeHotKey("GlobalHotKey1", Ctrl('A'), &TForm1::GlobalHotKey1KeyDown);
+    GlobalHotKey2 = MakeHotKey("GlobalHotKey2", Ctrl('S'), &TForm1::GlobalHotKey2KeyDown);
+    GlobalHotKey3 = MakeHotKey("GlobalHotKey3", Ctrl('D'), &TForm1::GlobalHotKey3KeyDown);
+    GlobalHotKey4 = MakeHotKey("GlobalHotKey4", Ctrl('Z'), &TForm1::GlobalHotKey4KeyDown);
+    GlobalHotKey5 = MakeHotKey("GlobalHotKey5", Ctrl('B'), &TForm1::GlobalHotKey5KeyDown);
+    GlobalHotKey6 = MakeHotKey("GlobalHotKey6", Ctrl('O'), &TForm1::GlobalHotKey6KeyDown);
 }
 
 }  // namespace app

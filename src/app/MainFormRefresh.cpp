@@ -11,13 +11,13 @@ void TForm1::FormCreate(TObject*) {
     // The selector's window is created now at the latest: that builds the drive list and
     // selects the current directory's drive (reported, so it refreshes); then entry 1,
     // the second drive of the list, is selected and refreshes again.
-    bsSkinDriveComboBox1->HandleNeeded();
-    bsSkinDriveComboBox1->SetItemIndex(1);
+    SkinDriveComboBox1->HandleNeeded();
+    SkinDriveComboBox1->SetItemIndex(1);
     RefreshDrive();
 }
 
 void TForm1::RefreshDrive() {
-    const std::string selected = bsSkinDriveComboBox1->Text();
+    const std::string selected = SkinDriveComboBox1->Text();
     DiskInfo1.SetDrive(selected);
     if (MB->Checked()) ShowCapacity(selected, drive::cuMB);
     if (KB->Checked()) ShowCapacity(selected, drive::cuKB);
@@ -31,8 +31,8 @@ void TForm1::RefreshDrive() {
 }
 
 void TForm1::RefreshUnit(drive::TCapacityUnit unit) {
-    const skin::TbsSkinCheckRadioBox* box = unit == drive::cuMB ? MB : KB;
-    const std::string selected = bsSkinDriveComboBox1->Text();
+    const skin::TSkinCheckRadioBox* box = unit == drive::cuMB ? MB : KB;
+    const std::string selected = SkinDriveComboBox1->Text();
     DiskInfo1.SetDrive(selected);
     if (box->Checked()) ShowCapacity(selected, unit);
 }
@@ -44,8 +44,8 @@ void TForm1::ShowCapacity(const std::string& selectorText, drive::TCapacityUnit 
     Label17->SetCaption(drive::CapacityLabel(figures.total, unit));
     Label14->SetCaption(drive::CapacityLabel(figures.free, unit));
     Label1->SetCaption(drive::CapacityLabel(figures.used, unit));
-    chart::ShowDriveSpace(SCPie1->Chart(), figures.free, figures.used, unit == drive::cuMB ? chart::cuMB : chart::cuKB,
-                          selectorText);
+    chart::ShowDriveSpace(PieChart1->Chart(), figures.free, figures.used,
+                          unit == drive::cuMB ? chart::cuMB : chart::cuKB, selectorText);
 }
 
 void TForm1::Timer1Timer(TObject*) { StatusBar1->Panels(0)->SetText(clock_.Text()); }

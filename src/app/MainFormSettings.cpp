@@ -26,8 +26,8 @@ void TForm1::ReadWindowSettings() {
     // Each value defaults to what the window has now, and is applied before the next is
     // read.
     const os::IniFile ini(SettingsPath());
-    bsSkinExPanel2->SetRollState(ini.ReadBool("Panel2", kKey, bsSkinExPanel2->RollState()));
-    bsSkinExPanel3->SetRollState(ini.ReadBool("Panel3", kKey, bsSkinExPanel3->RollState()));
+    SkinExPanel2->SetRollState(ini.ReadBool("Panel2", kKey, SkinExPanel2->RollState()));
+    SkinExPanel3->SetRollState(ini.ReadBool("Panel3", kKey, SkinExPanel3->RollState()));
     SetTop(ini.ReadInteger("Top", kKey, Top()));
     SetLeft(ini.ReadInteger("Left", kKey, Left()));
     SetWidth(SaneSize(ini.ReadInteger("Width", kKey, Width()), Width()));
@@ -36,8 +36,8 @@ void TForm1::ReadWindowSettings() {
 
 void TForm1::WriteWindowSettings() {
     os::IniFile ini(SettingsPath());
-    ini.WriteBool("Panel2", kKey, bsSkinExPanel2->RollState());
-    ini.WriteBool("Panel3", kKey, bsSkinExPanel3->RollState());
+    ini.WriteBool("Panel2", kKey, SkinExPanel2->RollState());
+    ini.WriteBool("Panel3", kKey, SkinExPanel3->RollState());
     ini.WriteInteger("Top", kKey, Top());
     ini.WriteInteger("Left", kKey, Left());
     ini.WriteInteger("Width", kKey, Width());

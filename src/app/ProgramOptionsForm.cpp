@@ -17,16 +17,16 @@ TForm4::TForm4(vcl::TComponent* owner) : vcl::TForm(owner) {
     Font()->SetName("Verdana");
     Font()->SetHeight(-11);
 
-    bsSkinPopupMenu1 = new skin::TbsSkinPopupMenu(this);
-    bsSkinPopupMenu1->SetName("bsSkinPopupMenu1");
-    bsSkinPopupMenu1->SetSkinData(Form1 ? &Form1->bsSkinData1 : nullptr);
+    SkinPopupMenu1 = new skin::TSkinPopupMenu(this);
+    SkinPopupMenu1->SetName("SkinPopupMenu1");
+    SkinPopupMenu1->SetSkinData(Form1 ? &Form1->SkinData1 : nullptr);
     Schliessen1 = new vcl::TMenuItem(this);
     Schliessen1->SetName("Schliessen1");
     Schliessen1->SetCaption("Schliessen");
     Schliessen1->OnClick = [this](vcl::TObject* s) { Schliessen1Click(s); };
-    bsSkinPopupMenu1->Items()->Add(Schliessen1);
-    bsBusinessSkinForm1 = AttachSkinnedFrame(this, (Form1 ? &Form1->bsSkinData1 : nullptr), {skin::biSystemMenu}, bsSkinPopupMenu1);
-    bsBusinessSkinForm1->SetShowIcon(true);  // no border: no frame is drawn
+    SkinPopupMenu1->Items()->Add(Schliessen1);
+    SkinForm1 = AttachSkinnedFrame(this, (Form1 ? &Form1->SkinData1 : nullptr), {skin::biSystemMenu}, SkinPopupMenu1);
+    SkinForm1->SetShowIcon(true);  // no border: no frame is drawn
     Form4 = this;
 }
 

@@ -2,8 +2,8 @@
 // Form4, "Programm-Optionen": an empty borderless window, created hidden at start-up and
 // never shown; its system menu has "Schliessen".
 
-#include "skin/frame/TbsBusinessSkinForm.h"
-#include "skin/menus/TbsSkinPopupMenu.h"
+#include "skin/frame/TSkinForm.h"
+#include "skin/menus/TSkinPopupMenu.h"
 #include "vcl/TForm.h"
 
 namespace app {
@@ -16,8 +16,8 @@ public:
     static constexpr int kClientWidth = 370;
     static constexpr int kClientHeight = 227;
 
-    skin::TbsSkinPopupMenu* bsSkinPopupMenu1;
-    skin::TbsBusinessSkinForm* bsBusinessSkinForm1;
+    skin::TSkinPopupMenu* SkinPopupMenu1;
+    skin::TSkinForm* SkinForm1;
     vcl::TMenuItem* Schliessen1;
 
     void Schliessen1Click(vcl::TObject* sender);

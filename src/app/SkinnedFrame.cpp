@@ -2,10 +2,10 @@
 
 namespace app {
 
-skin::TbsBusinessSkinForm* AttachSkinnedFrame(vcl::TForm* form, skin::TbsSkinData* skin,
-                                              skin::TbsBorderIcons icons, vcl::TPopupMenu* systemMenu) {
-    auto* frame = new skin::TbsBusinessSkinForm(form);
-    frame->SetName("bsBusinessSkinForm1");
+skin::TSkinForm* AttachSkinnedFrame(vcl::TForm* form, skin::TSkinData* skin,
+                                              skin::TSkinBorderIcons icons, vcl::TPopupMenu* systemMenu) {
+    auto* frame = new skin::TSkinForm(form);
+    frame->SetName("SkinForm1");
     frame->SetBorderIcons(icons);
     frame->DefCaptionFont()->SetName("Verdana");
     frame->DefCaptionFont()->SetHeight(-11);
@@ -20,7 +20,7 @@ skin::TbsBusinessSkinForm* AttachSkinnedFrame(vcl::TForm* form, skin::TbsSkinDat
     return frame;
 }
 
-void SetClientSizeInFrame(vcl::TForm* form, const skin::TbsBusinessSkinForm& frame, int width, int height) {
+void SetClientSizeInFrame(vcl::TForm* form, const skin::TSkinForm& frame, int width, int height) {
     if (form->HandleAllocated()) {
         form->SetClientSize(width, height);
         return;

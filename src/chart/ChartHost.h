@@ -9,7 +9,7 @@
 
 namespace chart {
 
-class TSCHintWindow;
+class TChartHintWindow;
 
 class ChartHost {
 public:
@@ -25,8 +25,8 @@ public:
     virtual TRect DesktopWorkArea() = 0;
     // Shows the window at its BoundsRect (screen coordinates), top-most and inactive, or
     // takes it off the screen.
-    virtual void ShowHintWindow(TSCHintWindow& window) = 0;
-    virtual void HideHintWindow(TSCHintWindow& window) = 0;
+    virtual void ShowHintWindow(TChartHintWindow& window) = 0;
+    virtual void HideHintWindow(TChartHintWindow& window) = 0;
     // The system hint font, which hint texts are measured and drawn with.
     virtual gfx::FontSpec HintFont() {
         gfx::FontSpec font;

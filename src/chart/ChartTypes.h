@@ -11,7 +11,7 @@
 
 namespace chart {
 
-class TSCMain;
+class TChartBase;
 
 enum TPieKind : uint8_t { ckPie = 0, ckDoughnut = 1 };
 
@@ -69,13 +69,13 @@ struct TChartHit {
     }
 };
 
-using TNotifyEvent = std::function<void(TSCMain& sender)>;
+using TNotifyEvent = std::function<void(TChartBase& sender)>;
 using TGetHintEvent =
-    std::function<void(TSCMain& sender, int aSeries, int aPoint, int aLegend, std::string& hintText)>;
+    std::function<void(TChartBase& sender, int aSeries, int aPoint, int aLegend, std::string& hintText)>;
 using TClickOnChartEvent =
-    std::function<void(TSCMain& sender, TShiftState shift, int aSeries, int aPoint, int aLegend)>;
+    std::function<void(TChartBase& sender, TShiftState shift, int aSeries, int aPoint, int aLegend)>;
 using TMouseEvent =
-    std::function<void(TSCMain& sender, TMouseButton button, TShiftState shift, int x, int y)>;
-using TMouseMoveEvent = std::function<void(TSCMain& sender, TShiftState shift, int x, int y)>;
+    std::function<void(TChartBase& sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = std::function<void(TChartBase& sender, TShiftState shift, int x, int y)>;
 
 }  // namespace chart

@@ -6,7 +6,7 @@ namespace skin {
 
 std::span<const uint8_t> EmbeddedChromeSkin() { return EmbeddedSkinFile("chrome"); }
 
-bool LoadSkinAtStartUp(TbsSkinData& data, TbsCompressedStoredSkin& stored,
+bool LoadSkinAtStartUp(TSkinData& data, TCompressedStoredSkin& stored,
                        std::span<const uint8_t> container,
                        const std::function<void(const std::string&)>& report) {
     stored.SetFileName("skin.ini");
@@ -25,7 +25,7 @@ bool LoadSkinAtStartUp(TbsSkinData& data, TbsCompressedStoredSkin& stored,
     return !data.Empty();
 }
 
-bool LoadEmbeddedChromeSkin(TbsSkinData& data, TbsCompressedStoredSkin& chrome,
+bool LoadEmbeddedChromeSkin(TSkinData& data, TCompressedStoredSkin& chrome,
                             const std::function<void(const std::string&)>& report) {
     return LoadSkinAtStartUp(data, chrome, EmbeddedChromeSkin(), report);
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "skin/TbsCompressedStoredSkin.h"
-#include "skin/TbsSkinData.h"
+#include "skin/TCompressedStoredSkin.h"
+#include "skin/TSkinData.h"
 
 namespace skin {
 
@@ -22,10 +22,10 @@ std::span<const uint8_t> EmbeddedChromeSkin();
 // the error's text goes to `report` once, the skin stays empty and the forms get the
 // completion notices so that they draw their looks without skin. Returns whether the
 // skin loaded.
-bool LoadEmbeddedChromeSkin(TbsSkinData& data, TbsCompressedStoredSkin& chrome,
+bool LoadEmbeddedChromeSkin(TSkinData& data, TCompressedStoredSkin& chrome,
                             const std::function<void(const std::string&)>& report);
 // The same with any container bytes (the start-up path above, for tests and tools).
-bool LoadSkinAtStartUp(TbsSkinData& data, TbsCompressedStoredSkin& stored,
+bool LoadSkinAtStartUp(TSkinData& data, TCompressedStoredSkin& stored,
                        std::span<const uint8_t> container,
                        const std::function<void(const std::string&)>& report);
 

@@ -43,10 +43,10 @@ void BuildBorder(gfx::Bitmap& border, const gfx::Bitmap& picture, int colLeft, i
     CopyUnscaled(border, 0, H - lower, picture, {colLeft, b, colRight, bottom});
 }
 
-TbsFrameBorderImages Build(const gfx::Bitmap& picture, const TbsFrameGeometry& src,
-                           TbsFrameStretch stretch, int W, int H, const TbsFrameGeometry& dst,
+TFrameBorderImages Build(const gfx::Bitmap& picture, const TFrameGeometry& src,
+                           TFrameStretch stretch, int W, int H, const TFrameGeometry& dst,
                            bool tiledOnly) {
-    TbsFrameBorderImages images;
+    TFrameBorderImages images;
     if (picture.IsEmpty()) return images;
     const TRect& K = src.client;
     const int Pw = picture.Width(), Ph = picture.Height();
@@ -68,15 +68,15 @@ TbsFrameBorderImages Build(const gfx::Bitmap& picture, const TbsFrameGeometry& s
 
 }  // namespace
 
-TbsFrameBorderImages BuildFrameBorders(const gfx::Bitmap& picture, const TbsFrameGeometry& source,
-                                       TbsFrameStretch stretch, int width, int height,
-                                       const TbsFrameGeometry& dest) {
+TFrameBorderImages BuildFrameBorders(const gfx::Bitmap& picture, const TFrameGeometry& source,
+                                       TFrameStretch stretch, int width, int height,
+                                       const TFrameGeometry& dest) {
     return Build(picture, source, stretch, width, height, dest, false);
 }
 
-TbsFrameBorderImages BuildFrameBordersTiled(const gfx::Bitmap& picture,
-                                            const TbsFrameGeometry& source, int width, int height,
-                                            const TbsFrameGeometry& dest) {
+TFrameBorderImages BuildFrameBordersTiled(const gfx::Bitmap& picture,
+                                            const TFrameGeometry& source, int width, int height,
+                                            const TFrameGeometry& dest) {
     return Build(picture, source, {}, width, height, dest, true);
 }
 

@@ -9,23 +9,23 @@
 
 namespace skin {
 
-struct TbsFrameBorderImages {
+struct TFrameBorderImages {
     gfx::Bitmap top, bottom, left, right;
 };
 
-struct TbsFrameStretch {
+struct TFrameStretch {
     bool left = false, right = false, top = false, bottom = false;
 };
 
 // Middle pieces stretched (per flag) between the new corner points or tiled over the
 // whole band or border; the outer pieces copied over them.
-TbsFrameBorderImages BuildFrameBorders(const gfx::Bitmap& picture, const TbsFrameGeometry& source,
-                                       TbsFrameStretch stretch, int width, int height,
-                                       const TbsFrameGeometry& dest);
+TFrameBorderImages BuildFrameBorders(const gfx::Bitmap& picture, const TFrameGeometry& source,
+                                       TFrameStretch stretch, int width, int height,
+                                       const TFrameGeometry& dest);
 // Always tiled; in the bands the tiles start at the new left corner point and end at
 // the new right one. Used with the mask for the window's shape.
-TbsFrameBorderImages BuildFrameBordersTiled(const gfx::Bitmap& picture,
-                                            const TbsFrameGeometry& source, int width, int height,
-                                            const TbsFrameGeometry& dest);
+TFrameBorderImages BuildFrameBordersTiled(const gfx::Bitmap& picture,
+                                            const TFrameGeometry& source, int width, int height,
+                                            const TFrameGeometry& dest);
 
 }  // namespace skin

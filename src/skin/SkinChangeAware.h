@@ -5,13 +5,13 @@
 
 namespace skin {
 
-class TbsSkinData;
+class TSkinData;
 
 class SkinChangeAware {
 public:
     virtual ~SkinChangeAware() = default;
     // The skin the control draws from (null: none).
-    virtual TbsSkinData* SkinChangeData() const = 0;
+    virtual TSkinData* SkinChangeData() const = 0;
     // The skin is about to be cleared: drop every picture or record taken from it.
     virtual void PrepareSkinChange() = 0;
     // The skin was read again (or failed to load): fetch the record and repaint.

@@ -9,49 +9,49 @@ namespace skin {
 namespace {
 
 template <typename Record>
-std::unique_ptr<TbsDataSkinControl> Make(std::string name) {
+std::unique_ptr<TDataSkinControl> Make(std::string name) {
     return std::make_unique<Record>(std::move(name));
 }
 
 struct ControlKind {
     std::string_view kind;
-    std::unique_ptr<TbsDataSkinControl> (*create)(std::string);
+    std::unique_ptr<TDataSkinControl> (*create)(std::string);
 };
 
 constexpr ControlKind kControlKinds[] = {
-    {"panel", Make<TbsDataSkinPanelControl>},
-    {"expanel", Make<TbsDataSkinExPanelControl>},
-    {"menubutton", Make<TbsDataSkinMenuButtonControl>},
-    {"button", Make<TbsDataSkinButtonControl>},
-    {"checkradio", Make<TbsDataSkinCheckRadioControl>},
-    {"gauge", Make<TbsDataSkinGaugeControl>},
-    {"splitter", Make<TbsDataSkinSplitterControl>},
-    {"trackbar", Make<TbsDataSkinTrackBarControl>},
-    {"label", Make<TbsDataSkinLabelControl>},
-    {"stdlabel", Make<TbsDataSkinStdLabelControl>},
-    {"updown", Make<TbsDataSkinUpDownControl>},
-    {"grid", Make<TbsDataSkinGridControl>},
-    {"tab", Make<TbsDataSkinTabControl>},
-    {"mainmenubar", Make<TbsDataSkinMainMenuBar>},
-    {"controlbar", Make<TbsDataSkinControlBar>},
-    {"memo", Make<TbsDataSkinMemoControl>},
-    {"edit", Make<TbsDataSkinEditControl>},
-    {"checklistbox", Make<TbsDataSkinCheckListBox>},
-    {"listbox", Make<TbsDataSkinListBox>},
-    {"combobox", Make<TbsDataSkinComboBox>},
-    {"scrollbar", Make<TbsDataSkinScrollBarControl>},
-    {"spinedit", Make<TbsDataSkinSpinEditControl>},
-    {"scrollbox", Make<TbsDataSkinScrollBoxControl>},
-    {"treeview", Make<TbsDataSkinTreeView>},
-    {"bevel", Make<TbsDataSkinBevel>},
-    {"slider", Make<TbsDataSkinSlider>},
-    {"listview", Make<TbsDataSkinListView>},
-    {"richedit", Make<TbsDataSkinRichEdit>},
+    {"panel", Make<TDataSkinPanelControl>},
+    {"expanel", Make<TDataSkinExPanelControl>},
+    {"menubutton", Make<TDataSkinMenuButtonControl>},
+    {"button", Make<TDataSkinButtonControl>},
+    {"checkradio", Make<TDataSkinCheckRadioControl>},
+    {"gauge", Make<TDataSkinGaugeControl>},
+    {"splitter", Make<TDataSkinSplitterControl>},
+    {"trackbar", Make<TDataSkinTrackBarControl>},
+    {"label", Make<TDataSkinLabelControl>},
+    {"stdlabel", Make<TDataSkinStdLabelControl>},
+    {"updown", Make<TDataSkinUpDownControl>},
+    {"grid", Make<TDataSkinGridControl>},
+    {"tab", Make<TDataSkinTabControl>},
+    {"mainmenubar", Make<TDataSkinMainMenuBar>},
+    {"controlbar", Make<TDataSkinControlBar>},
+    {"memo", Make<TDataSkinMemoControl>},
+    {"edit", Make<TDataSkinEditControl>},
+    {"checklistbox", Make<TDataSkinCheckListBox>},
+    {"listbox", Make<TDataSkinListBox>},
+    {"combobox", Make<TDataSkinComboBox>},
+    {"scrollbar", Make<TDataSkinScrollBarControl>},
+    {"spinedit", Make<TDataSkinSpinEditControl>},
+    {"scrollbox", Make<TDataSkinScrollBoxControl>},
+    {"treeview", Make<TDataSkinTreeView>},
+    {"bevel", Make<TDataSkinBevel>},
+    {"slider", Make<TDataSkinSlider>},
+    {"listview", Make<TDataSkinListView>},
+    {"richedit", Make<TDataSkinRichEdit>},
 };
 
 }  // namespace
 
-std::unique_ptr<TbsDataSkinControl> CreateControlRecord(std::string_view kind, std::string name) {
+std::unique_ptr<TDataSkinControl> CreateControlRecord(std::string_view kind, std::string name) {
     for (const ControlKind& k : kControlKinds)
         if (k.kind == kind) return k.create(std::move(name));
     return nullptr;

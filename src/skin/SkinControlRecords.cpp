@@ -2,22 +2,22 @@
 
 namespace skin {
 
-void TbsSkinFontGroup::ReadFrom(const SkinSectionReader& r) {
+void TSkinFontGroup::ReadFrom(const SkinSectionReader& r) {
     fontname = r.String("fontname", "Arial");
     fontheight = r.Integer("fontheight", 14);
     fontstyle = r.FontStyle("fontstyle");
     fontcolor = r.Color("fontcolor");
 }
 
-void TbsDataSkinControl::ReadFrom(const SkinIniFile& ini) {
+void TDataSkinControl::ReadFrom(const SkinIniFile& ini) {
     SkinSectionReader r(ini, SectionName);
     pictureindex = r.Integer("pictureindex", -1);
     maskpictureindex = r.Integer("maskpictureindex", -1);
     skinrect = r.Rect("skinrect");
 }
 
-void TbsDataSkinCustomControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinControl::ReadFrom(ini);
+void TDataSkinCustomControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     lefttoppoint = r.Point("lefttoppoint");
     righttoppoint = r.Point("righttoppoint");
@@ -26,8 +26,8 @@ void TbsDataSkinCustomControl::ReadFrom(const SkinIniFile& ini) {
     clientrect = r.Rect("clientrect");
 }
 
-void TbsDataSkinButtonControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinCustomControl::ReadFrom(ini);
+void TDataSkinButtonControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinCustomControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     font.ReadFrom(r);
     activefontcolor = r.Color("activefontcolor");
@@ -40,13 +40,13 @@ void TbsDataSkinButtonControl::ReadFrom(const SkinIniFile& ini) {
     morphkind = r.MorphKind("morphkind");
 }
 
-void TbsDataSkinMenuButtonControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinButtonControl::ReadFrom(ini);
+void TDataSkinMenuButtonControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinButtonControl::ReadFrom(ini);
     trackbuttonrect = SkinSectionReader(ini, SectionName).Rect("trackbuttonrect");
 }
 
-void TbsDataSkinPanelControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinCustomControl::ReadFrom(ini);
+void TDataSkinPanelControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinCustomControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     bgpictureindex = r.Integer("bgpictureindex", -1);
     captionrect = r.Rect("captionrect");
@@ -58,8 +58,8 @@ void TbsDataSkinPanelControl::ReadFrom(const SkinIniFile& ini) {
     uncheckimagerect = r.Rect("uncheckimagerect");
 }
 
-void TbsDataSkinExPanelControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinCustomControl::ReadFrom(ini);
+void TDataSkinExPanelControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinCustomControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     rollhskinrect = r.Rect("rollhskinrect");
     rollvskinrect = r.Rect("rollvskinrect");
@@ -88,8 +88,8 @@ void TbsDataSkinExPanelControl::ReadFrom(const SkinIniFile& ini) {
     font.ReadFrom(r);
 }
 
-void TbsDataSkinCheckRadioControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinCustomControl::ReadFrom(ini);
+void TDataSkinCheckRadioControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinCustomControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     font.ReadFrom(r);
     activefontcolor = r.Color("activefontcolor");
@@ -108,8 +108,8 @@ void TbsDataSkinCheckRadioControl::ReadFrom(const SkinIniFile& ini) {
     morphkind = r.MorphKind("morphkind");
 }
 
-void TbsDataSkinComboBox::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinCustomControl::ReadFrom(ini);
+void TDataSkinComboBox::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinCustomControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     itemrect = r.Rect("itemrect");
     focusitemrect = r.Rect("focusitemrect");
@@ -125,8 +125,8 @@ void TbsDataSkinComboBox::ReadFrom(const SkinIniFile& ini) {
     unenabledbuttonrect = r.Rect("unenabledbuttonrect");
 }
 
-void TbsDataSkinListBox::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinCustomControl::ReadFrom(ini);
+void TDataSkinListBox::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinCustomControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     itemrect = r.Rect("itemrect");
     activeitemrect = r.Rect("activeitemrect");
@@ -156,16 +156,16 @@ void TbsDataSkinListBox::ReadFrom(const SkinIniFile& ini) {
     bothhscrollbarname = r.String("bothhscrollbarname", "bothhscrollbar");
 }
 
-void TbsDataSkinCheckListBox::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinListBox::ReadFrom(ini);
+void TDataSkinCheckListBox::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinListBox::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     itemcheckrect = r.Rect("itemcheckrect");
     checkimagerect = r.Rect("checkimagerect");
     uncheckimagerect = r.Rect("uncheckimagerect");
 }
 
-void TbsDataSkinScrollBarControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinCustomControl::ReadFrom(ini);
+void TDataSkinScrollBarControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinCustomControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     trackarea = r.Rect("trackarea");
     upbuttonrect = r.Rect("upbuttonrect");
@@ -184,13 +184,13 @@ void TbsDataSkinScrollBarControl::ReadFrom(const SkinIniFile& ini) {
     downglyphrect = r.Rect("downglyphrect");
 }
 
-void TbsDataSkinScrollBoxControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinCustomControl::ReadFrom(ini);
+void TDataSkinScrollBoxControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinCustomControl::ReadFrom(ini);
     bgpictureindex = SkinSectionReader(ini, SectionName).Integer("bgpictureindex", -1);
 }
 
-void TbsDataSkinEditControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinCustomControl::ReadFrom(ini);
+void TDataSkinEditControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinCustomControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     activeskinrect = r.Rect("activeskinrect");
     font.ReadFrom(r);
@@ -202,15 +202,15 @@ void TbsDataSkinEditControl::ReadFrom(const SkinIniFile& ini) {
     unenabledbuttonrect = r.Rect("unenabledbuttonrect");
 }
 
-void TbsDataSkinMemoControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinEditControl::ReadFrom(ini);
+void TDataSkinMemoControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinEditControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     bgcolor = r.Color("bgcolor");
     activebgcolor = r.Color("activebgcolor");
 }
 
-void TbsDataSkinMainMenuBar::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinControl::ReadFrom(ini);
+void TDataSkinMainMenuBar::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     itemsrect = r.Rect("itemsrect");
     menubaritem = r.String("menubaritem");

@@ -15,7 +15,7 @@
 namespace skin {
 
 // "fontname" "Arial", "fontheight" 14, "fontstyle", "fontcolor": read together by many records.
-struct TbsSkinFontGroup {
+struct TSkinFontGroup {
     std::string fontname = "Arial";
     int fontheight = 14;
     TFontStyles fontstyle;
@@ -24,10 +24,10 @@ struct TbsSkinFontGroup {
     void ReadFrom(const SkinSectionReader& r);
 };
 
-class TbsDataSkinControl {
+class TDataSkinControl {
 public:
-    explicit TbsDataSkinControl(std::string sectionName) : SectionName(std::move(sectionName)) {}
-    virtual ~TbsDataSkinControl() = default;
+    explicit TDataSkinControl(std::string sectionName) : SectionName(std::move(sectionName)) {}
+    virtual ~TDataSkinControl() = default;
     virtual void ReadFrom(const SkinIniFile& ini);
 
     std::string SectionName;
@@ -36,50 +36,50 @@ public:
     TRect skinrect;
 };
 
-class TbsDataSkinCustomControl : public TbsDataSkinControl {
+class TDataSkinCustomControl : public TDataSkinControl {
 public:
-    using TbsDataSkinControl::TbsDataSkinControl;
+    using TDataSkinControl::TDataSkinControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TPoint lefttoppoint, righttoppoint, leftbottompoint, rightbottompoint;
     TRect clientrect;
 };
 
-class TbsDataSkinButtonControl : public TbsDataSkinCustomControl {
+class TDataSkinButtonControl : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
-    TbsSkinFontGroup font;  // fontname, fontheight, fontstyle, fontcolor
+    TSkinFontGroup font;  // fontname, fontheight, fontstyle, fontcolor
     TColor activefontcolor = 0, downfontcolor = 0, disabledfontcolor = 0;
     TRect activeskinrect, downskinrect, disabledskinrect;
     bool morphing = false;
-    TbsMorphKind morphkind = mkDefault;
+    TMorphKind morphkind = mkDefault;
 };
 
-class TbsDataSkinMenuButtonControl : public TbsDataSkinButtonControl {
+class TDataSkinMenuButtonControl : public TDataSkinButtonControl {
 public:
-    using TbsDataSkinButtonControl::TbsDataSkinButtonControl;
+    using TDataSkinButtonControl::TDataSkinButtonControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TRect trackbuttonrect;
 };
 
-class TbsDataSkinPanelControl : public TbsDataSkinCustomControl {
+class TDataSkinPanelControl : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     int bgpictureindex = -1;
     TRect captionrect, rollupmarkerrect, restoremarkerrect;
     TAlignment alignment = taCenter;
-    TbsSkinFontGroup font;
+    TSkinFontGroup font;
     TRect checkimagerect, uncheckimagerect;
 };
 
-class TbsDataSkinExPanelControl : public TbsDataSkinCustomControl {
+class TDataSkinExPanelControl : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TRect rollhskinrect, rollvskinrect;
@@ -91,46 +91,46 @@ public:
     TRect vrollbuttonrect, vrollbuttonactiverect, vrollbuttondownrect;
     TRect vrestorebuttonrect, vrestorebuttonactiverect, vrestorebuttondownrect;
     TRect captionrect;
-    TbsSkinFontGroup font;
+    TSkinFontGroup font;
 };
 
-class TbsDataSkinCheckRadioControl : public TbsDataSkinCustomControl {
+class TDataSkinCheckRadioControl : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
-    TbsSkinFontGroup font;
+    TSkinFontGroup font;
     TColor activefontcolor = 0, unenabledfontcolor = 0, framefontcolor = 0;
     TRect activeskinrect, checkimagearea, textarea, checkimagerect, uncheckimagerect,
         activecheckimagerect, activeuncheckimagerect, unenabledcheckimagerect,
         unenableduncheckimagerect;
     bool morphing = false;
-    TbsMorphKind morphkind = mkDefault;
+    TMorphKind morphkind = mkDefault;
 };
 
-class TbsDataSkinComboBox : public TbsDataSkinCustomControl {
+class TDataSkinComboBox : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TRect itemrect, focusitemrect;
     int itemleftoffset = 0, itemrightoffset = 0;
     TRect itemtextrect;
-    TbsSkinFontGroup font;
+    TSkinFontGroup font;
     TColor focusfontcolor = 0;
     std::string listboxname;
     TRect buttonrect, activebuttonrect, downbuttonrect, unenabledbuttonrect;
 };
 
-class TbsDataSkinListBox : public TbsDataSkinCustomControl {
+class TDataSkinListBox : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TRect itemrect, activeitemrect, focusitemrect;
     int itemleftoffset = 0, itemrightoffset = 0;
     TRect itemtextrect;
-    TbsSkinFontGroup font;
+    TSkinFontGroup font;
     TColor activefontcolor = 0, focusfontcolor = 0;
     TRect captionrect;
     std::string captionfontname = "Arial";
@@ -145,17 +145,17 @@ public:
     std::string bothhscrollbarname = "bothhscrollbar";
 };
 
-class TbsDataSkinCheckListBox : public TbsDataSkinListBox {
+class TDataSkinCheckListBox : public TDataSkinListBox {
 public:
-    using TbsDataSkinListBox::TbsDataSkinListBox;
+    using TDataSkinListBox::TDataSkinListBox;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TRect itemcheckrect, checkimagerect, uncheckimagerect;
 };
 
-class TbsDataSkinScrollBarControl : public TbsDataSkinCustomControl {
+class TDataSkinScrollBarControl : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TRect trackarea, upbuttonrect, activeupbuttonrect, downupbuttonrect, downbuttonrect,
@@ -164,36 +164,36 @@ public:
     TRect glyphrect, activeglyphrect, downglyphrect;
 };
 
-class TbsDataSkinScrollBoxControl : public TbsDataSkinCustomControl {
+class TDataSkinScrollBoxControl : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     int bgpictureindex = -1;
 };
 
-class TbsDataSkinEditControl : public TbsDataSkinCustomControl {
+class TDataSkinEditControl : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TRect activeskinrect;
-    TbsSkinFontGroup font;
+    TSkinFontGroup font;
     TColor disabledfontcolor = 0, activefontcolor = 0;
     TRect buttonrect, activebuttonrect, downbuttonrect, unenabledbuttonrect;
 };
 
-class TbsDataSkinMemoControl : public TbsDataSkinEditControl {
+class TDataSkinMemoControl : public TDataSkinEditControl {
 public:
-    using TbsDataSkinEditControl::TbsDataSkinEditControl;
+    using TDataSkinEditControl::TDataSkinEditControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TColor bgcolor = 0, activebgcolor = 0;
 };
 
-class TbsDataSkinMainMenuBar : public TbsDataSkinControl {
+class TDataSkinMainMenuBar : public TDataSkinControl {
 public:
-    using TbsDataSkinControl::TbsDataSkinControl;
+    using TDataSkinControl::TDataSkinControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TRect itemsrect;
@@ -203,6 +203,6 @@ public:
 
 // The record of a control kind ("panel", "button", ...), or nullptr for a kind the
 // vocabulary does not know.
-std::unique_ptr<TbsDataSkinControl> CreateControlRecord(std::string_view kind, std::string name);
+std::unique_ptr<TDataSkinControl> CreateControlRecord(std::string_view kind, std::string name);
 
 }  // namespace skin

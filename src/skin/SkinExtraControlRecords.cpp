@@ -2,8 +2,8 @@
 
 namespace skin {
 
-void TbsDataSkinGaugeControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinCustomControl::ReadFrom(ini);
+void TDataSkinGaugeControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinCustomControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     progressarea = r.Rect("progressarea");
     progressrect = r.Rect("progressrect");
@@ -13,8 +13,8 @@ void TbsDataSkinGaugeControl::ReadFrom(const SkinIniFile& ini) {
     font.ReadFrom(r);
 }
 
-void TbsDataSkinTrackBarControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinCustomControl::ReadFrom(ini);
+void TDataSkinTrackBarControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinCustomControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     trackarea = r.Rect("trackarea");
     buttonrect = r.Rect("buttonrect");
@@ -22,20 +22,20 @@ void TbsDataSkinTrackBarControl::ReadFrom(const SkinIniFile& ini) {
     vertical = r.Boolean("vertical");
 }
 
-void TbsDataSkinLabelControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinCustomControl::ReadFrom(ini);
+void TDataSkinLabelControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinCustomControl::ReadFrom(ini);
     font.ReadFrom(SkinSectionReader(ini, SectionName));
 }
 
-void TbsDataSkinStdLabelControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinControl::ReadFrom(ini);
+void TDataSkinStdLabelControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     font.ReadFrom(r);
     activefontcolor = r.Color("activefontcolor", 16711680);
 }
 
-void TbsDataSkinUpDownControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinCustomControl::ReadFrom(ini);
+void TDataSkinUpDownControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinCustomControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     upbuttonrect = r.Rect("upbuttonrect");
     activeupbuttonrect = r.Rect("activeupbuttonrect");
@@ -47,8 +47,8 @@ void TbsDataSkinUpDownControl::ReadFrom(const SkinIniFile& ini) {
     clientrect = TRect{};
 }
 
-void TbsDataSkinGridControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinControl::ReadFrom(ini);
+void TDataSkinGridControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     fixedcellrect = r.Rect("fixedcellrect");
     selectcellrect = r.Rect("selectcellrect");
@@ -70,8 +70,8 @@ void TbsDataSkinGridControl::ReadFrom(const SkinIniFile& ini) {
     fixedfontcolor = r.Color("fixedfontcolor");
 }
 
-void TbsDataSkinTabControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinControl::ReadFrom(ini);
+void TDataSkinTabControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     tabrect = r.Rect("tabrect");
     activetabrect = r.Rect("activetabrect");
@@ -93,15 +93,15 @@ void TbsDataSkinTabControl::ReadFrom(const SkinIniFile& ini) {
     updown = r.String("updown");
 }
 
-void TbsDataSkinControlBar::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinCustomControl::ReadFrom(ini);
+void TDataSkinControlBar::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinCustomControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     itemrect = r.Rect("itemrect");
     bgpictureindex = r.Integer("bgpictureindex", -1);
 }
 
-void TbsDataSkinSpinEditControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinCustomControl::ReadFrom(ini);
+void TDataSkinSpinEditControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinCustomControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     font.ReadFrom(r);
     upbuttonrect = r.Rect("upbuttonrect");
@@ -112,22 +112,22 @@ void TbsDataSkinSpinEditControl::ReadFrom(const SkinIniFile& ini) {
     downdownbuttonrect = r.Rect("downdownbuttonrect");
 }
 
-void TbsDataSkinTextViewControl::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinControl::ReadFrom(ini);
+void TDataSkinTextViewControl::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     font.ReadFrom(r);
     bgcolor = r.Color("bgcolor");
 }
 
-void TbsDataSkinBevel::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinControl::ReadFrom(ini);
+void TDataSkinBevel::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     lightcolor = r.Color("lightcolor");
     darkcolor = r.Color("darkcolor");
 }
 
-void TbsDataSkinSlider::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinControl::ReadFrom(ini);
+void TDataSkinSlider::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinControl::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     bgcolor = r.Color("bgcolor");
     hrulerrect = r.Rect("hrulerrect");

@@ -7,52 +7,52 @@
 
 namespace skin {
 
-class TbsDataSkinGaugeControl : public TbsDataSkinCustomControl {
+class TDataSkinGaugeControl : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TRect progressarea, progressrect;
     int beginoffset = 0, endoffset = 0;
     bool vertical = false;
-    TbsSkinFontGroup font;
+    TSkinFontGroup font;
 };
 
 // No keys of its own.
-class TbsDataSkinSplitterControl : public TbsDataSkinCustomControl {
+class TDataSkinSplitterControl : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
 };
 
-class TbsDataSkinTrackBarControl : public TbsDataSkinCustomControl {
+class TDataSkinTrackBarControl : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TRect trackarea, buttonrect, activebuttonrect;
     bool vertical = false;
 };
 
-class TbsDataSkinLabelControl : public TbsDataSkinCustomControl {
+class TDataSkinLabelControl : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
-    TbsSkinFontGroup font;
+    TSkinFontGroup font;
 };
 
-class TbsDataSkinStdLabelControl : public TbsDataSkinControl {
+class TDataSkinStdLabelControl : public TDataSkinControl {
 public:
-    using TbsDataSkinControl::TbsDataSkinControl;
+    using TDataSkinControl::TDataSkinControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
-    TbsSkinFontGroup font;
+    TSkinFontGroup font;
     TColor activefontcolor = 16711680;  // blue
 };
 
-class TbsDataSkinUpDownControl : public TbsDataSkinCustomControl {
+class TDataSkinUpDownControl : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
     // Reads the buttons, then drops the corner points and client rectangle: an up-down
     // control is always drawn from its button pictures alone.
     void ReadFrom(const SkinIniFile& ini) override;
@@ -61,9 +61,9 @@ public:
         activedownbuttonrect, downdownbuttonrect;
 };
 
-class TbsDataSkinGridControl : public TbsDataSkinControl {
+class TDataSkinGridControl : public TDataSkinControl {
 public:
-    using TbsDataSkinControl::TbsDataSkinControl;
+    using TDataSkinControl::TDataSkinControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TRect fixedcellrect, selectcellrect, focuscellrect;
@@ -72,7 +72,7 @@ public:
     int cellleftoffset = 0, cellrightoffset = 0;
     TRect celltextrect;
     TColor linescolor = 0, bgcolor = 0;
-    TbsSkinFontGroup font;
+    TSkinFontGroup font;
     TColor selectfontcolor = 0, focusfontcolor = 0;
     std::string fixedfontname = "Arial";
     int fixedfontheight = 14;
@@ -80,9 +80,9 @@ public:
     TColor fixedfontcolor = 0;
 };
 
-class TbsDataSkinTabControl : public TbsDataSkinControl {
+class TDataSkinTabControl : public TDataSkinControl {
 public:
-    using TbsDataSkinControl::TbsDataSkinControl;
+    using TDataSkinControl::TDataSkinControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TRect tabrect, activetabrect, focustabrect, mouseintabrect, clientrect;
@@ -90,66 +90,66 @@ public:
     TPoint lefttoppoint, righttoppoint, leftbottompoint, rightbottompoint;
     int tableftoffset = 0, tabrightoffset = 0;
     TRect tabsbgrect;
-    TbsSkinFontGroup font;
+    TSkinFontGroup font;
     TColor activefontcolor = 0, focusfontcolor = 0, mouseinfontcolor = 0;
     std::string updown;
 };
 
-class TbsDataSkinControlBar : public TbsDataSkinCustomControl {
+class TDataSkinControlBar : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TRect itemrect;
     int bgpictureindex = -1;
 };
 
-class TbsDataSkinSpinEditControl : public TbsDataSkinCustomControl {
+class TDataSkinSpinEditControl : public TDataSkinCustomControl {
 public:
-    using TbsDataSkinCustomControl::TbsDataSkinCustomControl;
+    using TDataSkinCustomControl::TDataSkinCustomControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
-    TbsSkinFontGroup font;
+    TSkinFontGroup font;
     TRect upbuttonrect, activeupbuttonrect, downupbuttonrect, downbuttonrect,
         activedownbuttonrect, downdownbuttonrect;
 };
 
 // Tree views, list views and rich edits share one layout: a font and a background.
-class TbsDataSkinTextViewControl : public TbsDataSkinControl {
+class TDataSkinTextViewControl : public TDataSkinControl {
 public:
-    using TbsDataSkinControl::TbsDataSkinControl;
+    using TDataSkinControl::TDataSkinControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
-    TbsSkinFontGroup font;
+    TSkinFontGroup font;
     TColor bgcolor = 0;
 };
 
-class TbsDataSkinTreeView : public TbsDataSkinTextViewControl {
+class TDataSkinTreeView : public TDataSkinTextViewControl {
 public:
-    using TbsDataSkinTextViewControl::TbsDataSkinTextViewControl;
+    using TDataSkinTextViewControl::TDataSkinTextViewControl;
 };
 
-class TbsDataSkinListView : public TbsDataSkinTextViewControl {
+class TDataSkinListView : public TDataSkinTextViewControl {
 public:
-    using TbsDataSkinTextViewControl::TbsDataSkinTextViewControl;
+    using TDataSkinTextViewControl::TDataSkinTextViewControl;
 };
 
-class TbsDataSkinRichEdit : public TbsDataSkinTextViewControl {
+class TDataSkinRichEdit : public TDataSkinTextViewControl {
 public:
-    using TbsDataSkinTextViewControl::TbsDataSkinTextViewControl;
+    using TDataSkinTextViewControl::TDataSkinTextViewControl;
 };
 
-class TbsDataSkinBevel : public TbsDataSkinControl {
+class TDataSkinBevel : public TDataSkinControl {
 public:
-    using TbsDataSkinControl::TbsDataSkinControl;
+    using TDataSkinControl::TDataSkinControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TColor lightcolor = 0, darkcolor = 0;
 };
 
-class TbsDataSkinSlider : public TbsDataSkinControl {
+class TDataSkinSlider : public TDataSkinControl {
 public:
-    using TbsDataSkinControl::TbsDataSkinControl;
+    using TDataSkinControl::TDataSkinControl;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TColor bgcolor = 0;

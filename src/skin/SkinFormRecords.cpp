@@ -4,7 +4,7 @@
 
 namespace skin {
 
-void TbsFormInfo::ReadFrom(const SkinIniFile& ini) {
+void TFormInfo::ReadFrom(const SkinIniFile& ini) {
     SkinSectionReader r(ini, "FORMINFO");
     lefttoppoint = r.Point("lefttoppoint");
     righttoppoint = r.Point("righttoppoint");
@@ -32,7 +32,7 @@ void TbsFormInfo::ReadFrom(const SkinIniFile& ini) {
     AdjustCornerPoints(*this);
 }
 
-void AdjustCornerPoints(TbsFormInfo& info) {
+void AdjustCornerPoints(TFormInfo& info) {
     if (info.rightbottompoint.X == info.lefttoppoint.X ||
         info.rightbottompoint.Y == info.lefttoppoint.Y)
         return;
@@ -44,7 +44,7 @@ void AdjustCornerPoints(TbsFormInfo& info) {
         p->Y = std::min(p->Y, c.Bottom);
 }
 
-void TbsDataSkinPopupWindow::ReadFrom(const SkinIniFile& ini) {
+void TDataSkinPopupWindow::ReadFrom(const SkinIniFile& ini) {
     SkinSectionReader r(ini, "POPUPWINDOW");
     windowpictureindex = r.Integer("windowpictureindex", -1);
     maskpictureindex = r.Integer("maskpictureindex", -1);
@@ -57,7 +57,7 @@ void TbsDataSkinPopupWindow::ReadFrom(const SkinIniFile& ini) {
     scrollmarkeractivecolor = r.Color("scrollmarkeractivecolor");
 }
 
-void TbsDataSkinHintWindow::ReadFrom(const SkinIniFile& ini) {
+void TDataSkinHintWindow::ReadFrom(const SkinIniFile& ini) {
     SkinSectionReader r(ini, "HINTWINDOW");
     windowpictureindex = r.Integer("windowpictureindex", -1);
     maskpictureindex = r.Integer("maskpictureindex", -1);

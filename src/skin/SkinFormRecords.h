@@ -12,7 +12,7 @@
 namespace skin {
 
 // [FORMINFO]: the window frame. Fields are named after their keys.
-struct TbsFormInfo {
+struct TFormInfo {
     TPoint lefttoppoint, righttoppoint, leftbottompoint, rightbottompoint;
     TRect clientrect;
     int bgpictureindex = -1;
@@ -27,18 +27,18 @@ struct TbsFormInfo {
     bool mainmenupopupup = false;
     int borderwidth = 0;
     bool autorenderinginactiveimage = false;
-    TbsInactiveEffect inactiveeffect = ieBrightness;
+    TInactiveEffect inactiveeffect = ieBrightness;
 
     // Reads the keys in their order, then moves the corner points into clientrect
     // (unless right-bottom and left-top coincide in x or y).
     void ReadFrom(const SkinIniFile& ini);
 };
 
-// Moves the four corner points into the client rectangle; see TbsFormInfo::ReadFrom.
-void AdjustCornerPoints(TbsFormInfo& info);
+// Moves the four corner points into the client rectangle; see TFormInfo::ReadFrom.
+void AdjustCornerPoints(TFormInfo& info);
 
 // [POPUPWINDOW]: the frame of popup menu windows (always tiled).
-struct TbsDataSkinPopupWindow {
+struct TDataSkinPopupWindow {
     int windowpictureindex = -1;
     int maskpictureindex = -1;
     TPoint lefttoppoint, righttoppoint, leftbottompoint, rightbottompoint;
@@ -50,7 +50,7 @@ struct TbsDataSkinPopupWindow {
 };
 
 // [HINTWINDOW].
-struct TbsDataSkinHintWindow {
+struct TDataSkinHintWindow {
     int windowpictureindex = -1;
     int maskpictureindex = -1;
     TPoint lefttoppoint, righttoppoint, leftbottompoint, rightbottompoint;

@@ -8,7 +8,7 @@
 
 namespace skin {
 
-class TbsSkinData;
+class TSkinData;
 
 constexpr unsigned WM_SKIN_CHANGING = 1225;  // before the old skin is cleared
 constexpr unsigned WM_SKIN_CHANGED = 1226;   // after the new skin is read (also after a failure)
@@ -27,7 +27,7 @@ public:
     virtual std::vector<SkinFormId> Forms() const = 0;
     // Sends the message synchronously to the form's window, creating the window first
     // if it does not exist yet.
-    virtual void Send(SkinFormId form, unsigned message, TbsSkinData* skin, intptr_t lParam) = 0;
+    virtual void Send(SkinFormId form, unsigned message, TSkinData* skin, intptr_t lParam) = 0;
 };
 
 }  // namespace skin

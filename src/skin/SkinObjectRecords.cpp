@@ -2,11 +2,11 @@
 
 namespace skin {
 
-void TbsDataUserObject::ReadFrom(const SkinIniFile& ini) {
+void TDataUserObject::ReadFrom(const SkinIniFile& ini) {
     skinrect = SkinSectionReader(ini, SectionName).Rect("skinrect");
 }
 
-void TbsDataSkinObject::ReadFrom(const SkinIniFile& ini) {
+void TDataSkinObject::ReadFrom(const SkinIniFile& ini) {
     SkinSectionReader r(ini, SectionName);
     hint = r.String("hint");
     activepictureindex = r.Integer("activepictureindex", -1);
@@ -17,15 +17,15 @@ void TbsDataSkinObject::ReadFrom(const SkinIniFile& ini) {
     morphkind = r.MorphKind("morphkind");
 }
 
-void TbsDataSkinButton::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinObject::ReadFrom(ini);
+void TDataSkinButton::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinObject::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     downrect = r.Rect("downrect");
     disableskinrsect = r.Rect("disableskinrsect");
 }
 
-void TbsDataSkinStdButton::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinButton::ReadFrom(ini);
+void TDataSkinStdButton::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinButton::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     command = ParseStdCommand(r.String("command", "cmdefault"));
     restorerect = r.Rect("restorerect");
@@ -34,8 +34,8 @@ void TbsDataSkinStdButton::ReadFrom(const SkinIniFile& ini) {
     restoreinactiverect = r.Rect("restoreinactiverect");
 }
 
-void TbsDataSkinMenuItem::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinObject::ReadFrom(ini);
+void TDataSkinMenuItem::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinObject::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     itemleftoffset = r.Integer("itemleftoffset");
     itemrightoffset = r.Integer("itemrightoffset");
@@ -51,8 +51,8 @@ void TbsDataSkinMenuItem::ReadFrom(const SkinIniFile& ini) {
     unenabledfontcolor = r.Color("unenabledfontcolor");
 }
 
-void TbsDataSkinMainMenuItem::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinObject::ReadFrom(ini);
+void TDataSkinMainMenuItem::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinObject::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     itemleftoffset = r.Integer("itemleftoffset");
     itemrightoffset = r.Integer("itemrightoffset");
@@ -67,8 +67,8 @@ void TbsDataSkinMainMenuItem::ReadFrom(const SkinIniFile& ini) {
     unenabledfontcolor = r.Color("unenabledfontColor");
 }
 
-void TbsDataSkinCaption::ReadFrom(const SkinIniFile& ini) {
-    TbsDataSkinObject::ReadFrom(ini);
+void TDataSkinCaption::ReadFrom(const SkinIniFile& ini) {
+    TDataSkinObject::ReadFrom(ini);
     SkinSectionReader r(ini, SectionName);
     textrect = r.Rect("textrect");
     fontname = r.String("fontname", "Arial");
@@ -87,17 +87,17 @@ void TbsDataSkinCaption::ReadFrom(const SkinIniFile& ini) {
     framerightoffset = r.Integer("framerightoffset");
 }
 
-std::unique_ptr<TbsDataSkinObject> CreateObjectRecord(std::string_view kind,
+std::unique_ptr<TDataSkinObject> CreateObjectRecord(std::string_view kind,
                                                       std::string name) {
-    if (kind == "menuitem") return std::make_unique<TbsDataSkinMenuItem>(std::move(name));
+    if (kind == "menuitem") return std::make_unique<TDataSkinMenuItem>(std::move(name));
     if (kind == "mainmenubaritem")
-        return std::make_unique<TbsDataSkinMainMenuBarItem>(std::move(name));
-    if (kind == "stdbutton") return std::make_unique<TbsDataSkinStdButton>(std::move(name));
+        return std::make_unique<TDataSkinMainMenuBarItem>(std::move(name));
+    if (kind == "stdbutton") return std::make_unique<TDataSkinStdButton>(std::move(name));
     if (kind == "mainmenubarbutton")
-        return std::make_unique<TbsDataSkinMainMenuBarButton>(std::move(name));
-    if (kind == "button") return std::make_unique<TbsDataSkinButton>(std::move(name));
-    if (kind == "caption") return std::make_unique<TbsDataSkinCaption>(std::move(name));
-    if (kind == "userobject") return std::make_unique<TbsDataUserObject>(std::move(name));
+        return std::make_unique<TDataSkinMainMenuBarButton>(std::move(name));
+    if (kind == "button") return std::make_unique<TDataSkinButton>(std::move(name));
+    if (kind == "caption") return std::make_unique<TDataSkinCaption>(std::move(name));
+    if (kind == "userobject") return std::make_unique<TDataUserObject>(std::move(name));
     return nullptr;
 }
 

@@ -14,10 +14,10 @@
 
 namespace skin {
 
-class TbsDataSkinObject {
+class TDataSkinObject {
 public:
-    explicit TbsDataSkinObject(std::string sectionName) : SectionName(std::move(sectionName)) {}
-    virtual ~TbsDataSkinObject() = default;
+    explicit TDataSkinObject(std::string sectionName) : SectionName(std::move(sectionName)) {}
+    virtual ~TDataSkinObject() = default;
     // Reads the record's keys from its section of the description.
     virtual void ReadFrom(const SkinIniFile& ini);
 
@@ -28,42 +28,42 @@ public:
     TRect skinrect;
     TRect activeskinrect;
     bool morphing = false;
-    TbsMorphKind morphkind = mkDefault;
+    TMorphKind morphkind = mkDefault;
 };
 
 // "userobject": a rectangle of the frame picture; reads "skinrect" only.
-class TbsDataUserObject : public TbsDataSkinObject {
+class TDataUserObject : public TDataSkinObject {
 public:
-    using TbsDataSkinObject::TbsDataSkinObject;
+    using TDataSkinObject::TDataSkinObject;
     void ReadFrom(const SkinIniFile& ini) override;
 };
 
-class TbsDataSkinButton : public TbsDataSkinObject {
+class TDataSkinButton : public TDataSkinObject {
 public:
-    using TbsDataSkinObject::TbsDataSkinObject;
+    using TDataSkinObject::TDataSkinObject;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TRect downrect;
     TRect disableskinrsect;  // the key is spelled so
 };
 
-class TbsDataSkinStdButton : public TbsDataSkinButton {
+class TDataSkinStdButton : public TDataSkinButton {
 public:
-    using TbsDataSkinButton::TbsDataSkinButton;
+    using TDataSkinButton::TDataSkinButton;
     void ReadFrom(const SkinIniFile& ini) override;
 
-    TbsStdCommand command = cmDefault;
+    TStdCommand command = cmDefault;
     TRect restorerect, restoreactiverect, restoredownrect, restoreinactiverect;
 };
 
-class TbsDataSkinMainMenuBarButton : public TbsDataSkinStdButton {
+class TDataSkinMainMenuBarButton : public TDataSkinStdButton {
 public:
-    using TbsDataSkinStdButton::TbsDataSkinStdButton;
+    using TDataSkinStdButton::TDataSkinStdButton;
 };
 
-class TbsDataSkinMenuItem : public TbsDataSkinObject {
+class TDataSkinMenuItem : public TDataSkinObject {
 public:
-    using TbsDataSkinObject::TbsDataSkinObject;
+    using TDataSkinObject::TDataSkinObject;
     void ReadFrom(const SkinIniFile& ini) override;
 
     int itemleftoffset = 0;
@@ -80,9 +80,9 @@ public:
     TColor unenabledfontcolor = 0;
 };
 
-class TbsDataSkinMainMenuItem : public TbsDataSkinObject {
+class TDataSkinMainMenuItem : public TDataSkinObject {
 public:
-    using TbsDataSkinObject::TbsDataSkinObject;
+    using TDataSkinObject::TDataSkinObject;
     void ReadFrom(const SkinIniFile& ini) override;
 
     int itemleftoffset = 0;
@@ -98,14 +98,14 @@ public:
     TColor unenabledfontcolor = 0;  // key "unenabledfontColor"
 };
 
-class TbsDataSkinMainMenuBarItem : public TbsDataSkinMainMenuItem {
+class TDataSkinMainMenuBarItem : public TDataSkinMainMenuItem {
 public:
-    using TbsDataSkinMainMenuItem::TbsDataSkinMainMenuItem;
+    using TDataSkinMainMenuItem::TDataSkinMainMenuItem;
 };
 
-class TbsDataSkinCaption : public TbsDataSkinObject {
+class TDataSkinCaption : public TDataSkinObject {
 public:
-    using TbsDataSkinObject::TbsDataSkinObject;
+    using TDataSkinObject::TDataSkinObject;
     void ReadFrom(const SkinIniFile& ini) override;
 
     TRect textrect;
@@ -127,7 +127,7 @@ public:
 
 // The record of an object kind ("menuitem", "button", ...), or nullptr for a kind the
 // vocabulary does not know.
-std::unique_ptr<TbsDataSkinObject> CreateObjectRecord(std::string_view kind,
+std::unique_ptr<TDataSkinObject> CreateObjectRecord(std::string_view kind,
                                                       std::string name);
 
 }  // namespace skin

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "skin/FrameBorders.h"
-#include "skin/TbsFBitmap.h"
+#include "skin/TFBitmap.h"
 
 namespace skin {
 
 std::vector<TRect> MaskToRects(const gfx::Bitmap& mask, int dx, int dy) {
-    const TbsFBitmap pixels(mask);
+    const TFBitmap pixels(mask);
     std::vector<TRect> rects;
     for (int y = 0; y < pixels.Height(); ++y) {
         const uint8_t* row = pixels.Row(y);
@@ -40,10 +40,10 @@ gfx::Region MaskToRegion(const gfx::Bitmap& mask, int dx, int dy) {
     return region;
 }
 
-std::optional<gfx::Region> TileFrameRegion(const gfx::Bitmap& mask, const TbsFrameGeometry& source,
-                                           int width, int height, const TbsFrameGeometry& dest) {
+std::optional<gfx::Region> TileFrameRegion(const gfx::Bitmap& mask, const TFrameGeometry& source,
+                                           int width, int height, const TFrameGeometry& dest) {
     if (dest.rt.X < dest.lt.X || dest.lb.Y < dest.lt.Y) return std::nullopt;
-    TbsFrameBorderImages images = BuildFrameBordersTiled(mask, source, width, height, dest);
+    TFrameBorderImages images = BuildFrameBordersTiled(mask, source, width, height, dest);
     const TRect& D = dest.client;
     gfx::Region region = gfx::Region::FromRect(D.IsEmpty() ? TRect{} : D);
     auto add = [&](const gfx::Bitmap& image, int x, int y) {

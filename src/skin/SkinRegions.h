@@ -25,7 +25,7 @@ gfx::Region MaskToRegion(const gfx::Bitmap& mask, int dx, int dy);
 // The shape of a whole window of width x height: the new client rectangle plus the black
 // pixels of the mask's four tiled border images. nullopt (the window stays rectangular)
 // when the new corner points are crossed.
-std::optional<gfx::Region> TileFrameRegion(const gfx::Bitmap& mask, const TbsFrameGeometry& source,
-                                           int width, int height, const TbsFrameGeometry& dest);
+std::optional<gfx::Region> TileFrameRegion(const gfx::Bitmap& mask, const TFrameGeometry& source,
+                                           int width, int height, const TFrameGeometry& dest);
 
 }  // namespace skin

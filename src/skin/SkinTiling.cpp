@@ -85,7 +85,7 @@ void TileHorzImageNoRight(gfx::Bitmap& image, const gfx::Bitmap& picture, const 
 namespace {
 
 void TileFrame(gfx::Bitmap& image, const gfx::Bitmap& picture, const TRect& s,
-               const TbsFrameGeometry& src, int W, int H, const TbsFrameGeometry& dst,
+               const TFrameGeometry& src, int W, int H, const TFrameGeometry& dst,
                bool drawCenter, bool withRight) {
     PrepareImage(image, picture, W, H);
     if (src.rb.X == src.lt.X || src.rb.Y == src.lt.Y || picture.IsEmpty()) return;
@@ -127,14 +127,14 @@ void TileFrame(gfx::Bitmap& image, const gfx::Bitmap& picture, const TRect& s,
 }  // namespace
 
 void TileFrameImage(gfx::Bitmap& image, const gfx::Bitmap& picture, const TRect& s,
-                    const TbsFrameGeometry& source, int width, int height,
-                    const TbsFrameGeometry& dest, bool drawCenter) {
+                    const TFrameGeometry& source, int width, int height,
+                    const TFrameGeometry& dest, bool drawCenter) {
     TileFrame(image, picture, s, source, width, height, dest, drawCenter, true);
 }
 
 void TileFrameImageNoRight(gfx::Bitmap& image, const gfx::Bitmap& picture, const TRect& s,
-                           const TbsFrameGeometry& source, int width, int height,
-                           const TbsFrameGeometry& dest, bool drawCenter) {
+                           const TFrameGeometry& source, int width, int height,
+                           const TFrameGeometry& dest, bool drawCenter) {
     TileFrame(image, picture, s, source, width, height, dest, drawCenter, false);
 }
 

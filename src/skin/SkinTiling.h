@@ -39,7 +39,7 @@ void TileHorzImageNoRight(gfx::Bitmap& image, const gfx::Bitmap& picture, const 
 
 // The corner points and client rectangle of a framed picture (source: relative to the
 // source rectangle; destination: in the new image).
-struct TbsFrameGeometry {
+struct TFrameGeometry {
     TPoint lt, rt, lb, rb;
     TRect client;
 };
@@ -47,11 +47,11 @@ struct TbsFrameGeometry {
 // The control and popup frame: eight fixed corner pieces (copied), four tiled edges and,
 // with drawCenter, the tiled client area.
 void TileFrameImage(gfx::Bitmap& image, const gfx::Bitmap& picture, const TRect& s,
-                    const TbsFrameGeometry& source, int width, int height,
-                    const TbsFrameGeometry& dest, bool drawCenter);
+                    const TFrameGeometry& source, int width, int height,
+                    const TFrameGeometry& dest, bool drawCenter);
 // Without the right part: edges and centre run to the right edge of the image.
 void TileFrameImageNoRight(gfx::Bitmap& image, const gfx::Bitmap& picture, const TRect& s,
-                           const TbsFrameGeometry& source, int width, int height,
-                           const TbsFrameGeometry& dest, bool drawCenter);
+                           const TFrameGeometry& source, int width, int height,
+                           const TFrameGeometry& dest, bool drawCenter);
 
 }  // namespace skin

@@ -64,28 +64,28 @@ TAlignment ParseAlignment(std::string_view text) {
     return taRightJustify;
 }
 
-TbsMorphKind ParseMorphKind(std::string_view text) {
+TMorphKind ParseMorphKind(std::string_view text) {
     static constexpr std::string_view kWords[] = {"mkdefault",   "mkgradient",   "mkleftgradient",
                                                   "mkrightgradient", "mkleftslide", "mkrightslide",
                                                   "mkpush"};
     for (size_t i = 0; i < std::size(kWords); ++i)
-        if (text == kWords[i]) return static_cast<TbsMorphKind>(i);
+        if (text == kWords[i]) return static_cast<TMorphKind>(i);
     return mkDefault;
 }
 
-TbsInactiveEffect ParseInactiveEffect(std::string_view text) {
+TInactiveEffect ParseInactiveEffect(std::string_view text) {
     static constexpr std::string_view kWords[] = {"iebrightness", "iedarkness", "iegrayscale",
                                                   "ienoise",      "iesplitblur", "ieinvert"};
     for (size_t i = 0; i < std::size(kWords); ++i)
-        if (text == kWords[i]) return static_cast<TbsInactiveEffect>(i);
+        if (text == kWords[i]) return static_cast<TInactiveEffect>(i);
     return ieBrightness;
 }
 
-TbsStdCommand ParseStdCommand(std::string_view text) {
+TStdCommand ParseStdCommand(std::string_view text) {
     static constexpr std::string_view kWords[] = {"cmclose", "cmmaximize", "cmminimize",
                                                   "cmsysmenu", "cmdefault"};
     for (size_t i = 0; i < std::size(kWords); ++i)
-        if (text == kWords[i]) return static_cast<TbsStdCommand>(i);
+        if (text == kWords[i]) return static_cast<TStdCommand>(i);
     // Every other word is the roll-up command ("cmminimizetotray" among them).
     return cmRollUp;
 }
@@ -112,7 +112,7 @@ TAlignment SkinSectionReader::Alignment(std::string_view key) const {
     return ParseAlignment(ini_.ReadString(section_, key, "tacenter"));
 }
 
-TbsMorphKind SkinSectionReader::MorphKind(std::string_view key) const {
+TMorphKind SkinSectionReader::MorphKind(std::string_view key) const {
     return ParseMorphKind(ini_.ReadString(section_, key, "mkdefault"));
 }
 

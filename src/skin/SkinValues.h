@@ -28,13 +28,13 @@ struct TFontStyles {
 
 enum TAlignment { taLeftJustify, taRightJustify, taCenter };
 
-enum TbsMorphKind { mkDefault, mkGradient, mkLeftGradient, mkRightGradient, mkLeftSlide,
+enum TMorphKind { mkDefault, mkGradient, mkLeftGradient, mkRightGradient, mkLeftSlide,
                     mkRightSlide, mkPush };
 
-enum TbsInactiveEffect { ieBrightness, ieDarkness, ieGrayscale, ieNoise, ieSplitBlur,
+enum TInactiveEffect { ieBrightness, ieDarkness, ieGrayscale, ieNoise, ieSplitBlur,
                          ieInvert };
 
-enum TbsStdCommand { cmClose, cmMaximize, cmMinimize, cmSysMenu, cmDefault, cmRollUp };
+enum TStdCommand { cmClose, cmMaximize, cmMinimize, cmSysMenu, cmDefault, cmRollUp };
 
 // Number fields collect the digits "0".."9" only; a comma ends a field and every other
 // character is skipped, so numbers are never negative. A field without digits, or one
@@ -45,9 +45,9 @@ TPoint ParseSkinPoint(std::string_view text);
 // Substring tests, letter case as written.
 TFontStyles ParseFontStyles(std::string_view text);
 TAlignment ParseAlignment(std::string_view text);
-TbsMorphKind ParseMorphKind(std::string_view text);
-TbsInactiveEffect ParseInactiveEffect(std::string_view text);
-TbsStdCommand ParseStdCommand(std::string_view text);
+TMorphKind ParseMorphKind(std::string_view text);
+TInactiveEffect ParseInactiveEffect(std::string_view text);
+TStdCommand ParseStdCommand(std::string_view text);
 
 // Reads the keys of one section with the defaults of the description's vocabulary.
 class SkinSectionReader {
@@ -63,7 +63,7 @@ public:
     bool Boolean(std::string_view key) const { return Integer(key, 0) == 1; }
     TFontStyles FontStyle(std::string_view key) const;
     TAlignment Alignment(std::string_view key) const;
-    TbsMorphKind MorphKind(std::string_view key) const;
+    TMorphKind MorphKind(std::string_view key) const;
     std::string String(std::string_view key, std::string_view defaultValue = {}) const;
 
 private:

@@ -52,8 +52,8 @@ TEST_F(AboutFormTest, WindowLabelsPictureAndButtonAreAsDescribed) {
     EXPECT_TRUE(about->BorderIcons().Empty());
     EXPECT_EQ(about->Position(), vcl::poDesktopCenter);
     EXPECT_FALSE(about->Visible());
-    EXPECT_EQ(about->bsSkinGroupBox1->BoundsRect(), TRect::FromSize(8, 8, 257, 153));
-    EXPECT_EQ(about->bsSkinGroupBox1->Caption(), "Über:");
+    EXPECT_EQ(about->SkinGroupBox1->BoundsRect(), TRect::FromSize(8, 8, 257, 153));
+    EXPECT_EQ(about->SkinGroupBox1->Caption(), "Über:");
 
     struct Line {
         vcl::TLabel* label;
@@ -65,7 +65,7 @@ TEST_F(AboutFormTest, WindowLabelsPictureAndButtonAreAsDescribed) {
                           Line{about->Label3, 72, "Kontakt:", false}, Line{about->Label4, 88, kContactAddress, true},
                           Line{about->Label5, 112, "Internet:", false}, Line{about->Label6, 128, kWebAddress, true}}) {
         SCOPED_TRACE(l.caption);
-        EXPECT_EQ(l.label->Parent(), about->bsSkinGroupBox1);
+        EXPECT_EQ(l.label->Parent(), about->SkinGroupBox1);
         EXPECT_EQ(l.label->BoundsRect().TopLeft(), (TPoint{8, l.y}));
         EXPECT_EQ(l.label->Caption(), l.caption);
         EXPECT_EQ(l.label->Font()->Color() == clBlue, l.link);
@@ -79,15 +79,15 @@ TEST_F(AboutFormTest, WindowLabelsPictureAndButtonAreAsDescribed) {
     EXPECT_EQ(std::string(kWebAddress).rfind("https://", 0), 0u);
     EXPECT_NE(std::string(kWebAddress).find("example.org"), std::string::npos);
 
-    EXPECT_EQ(about->Image1->Parent(), about->bsSkinGroupBox1);
+    EXPECT_EQ(about->Image1->Parent(), about->SkinGroupBox1);
     EXPECT_EQ(about->Image1->BoundsRect(), TRect::FromSize(200, 32, 48, 49));
     EXPECT_EQ(about->Image1->Picture()->Width(), 48);
     EXPECT_EQ(about->Image1->Picture()->Height(), 48);
 
-    EXPECT_EQ(about->bsSkinButton1->Parent(), about);
-    EXPECT_EQ(about->bsSkinButton1->BoundsRect(), TRect::FromSize(88, 168, 97, 25));
-    EXPECT_EQ(about->bsSkinButton1->Caption(), "Schliessen");
-    ASSERT_EQ(about->bsSkinPopupMenu1->Items()->Count(), 1);
+    EXPECT_EQ(about->SkinButton1->Parent(), about);
+    EXPECT_EQ(about->SkinButton1->BoundsRect(), TRect::FromSize(88, 168, 97, 25));
+    EXPECT_EQ(about->SkinButton1->Caption(), "Schliessen");
+    ASSERT_EQ(about->SkinPopupMenu1->Items()->Count(), 1);
     EXPECT_EQ(about->Schliessen1->Caption(), "Schliessen");
 }
 
@@ -119,7 +119,7 @@ TEST_F(AboutFormTest, SchliessenAndTheSystemMenuBothEndTheModalBox) {
     timer.SetInterval(100);
     timer.SetOnTimer([&](vcl::TObject*) {
         timer.SetEnabled(false);
-        TPoint p = about->bsSkinButton1->ClientToScreen({40, 12});
+        TPoint p = about->SkinButton1->ClientToScreen({40, 12});
         h.QueueMove(p.X, p.Y);
         h.QueueButton(wm::MouseButton::Left, true);
         h.QueueButton(wm::MouseButton::Left, false);
@@ -170,7 +170,7 @@ TEST(ProgramOptionsForm, IsAnEmptyBorderlessWindowThatStaysHidden) {
     EXPECT_EQ(options->Position(), vcl::poDesktopCenter);
     EXPECT_EQ(options->ControlCount(), 0);
     EXPECT_FALSE(options->Visible());
-    ASSERT_EQ(options->bsSkinPopupMenu1->Items()->Count(), 1);
+    ASSERT_EQ(options->SkinPopupMenu1->Items()->Count(), 1);
     options->Show();
     h.ProcessPending();
     options->Schliessen1->Click();
@@ -240,6 +240,6 @@ TEST_F(AboutFormTest, ScreenshotWhenAsked) {
     h.ProcessPending();
     png = gfx::EncodePng(h.WindowImage(options->Handle()));
     testing_support::WriteBytes(std::string(folder) + "/dialog-program-options.png", std::string(png.begin(), png.end()));
-    TPoint face = about->bsSkinGroupBox1->ClientToScreen({190, 100}) - about->BoundsRect().TopLeft();
+    TPoint face = about->SkinGroupBox1->ClientToScreen({190, 100}) - about->BoundsRect().TopLeft();
     std::printf("group face %06X\n", static_cast<unsigned>(h.WindowImage(about->Handle()).Pixel(face.X, face.Y)));
 }

@@ -33,8 +33,8 @@ protected:
         dialog = application->CreateForm<TForm3>();
     }
 
-    chart::TSCPie& Pie() { return form->SCPie1->Chart(); }
-    vcl::TFont* ChartFont() { return form->SCPie1->Font(); }
+    chart::TPieChart& Pie() { return form->PieChart1->Chart(); }
+    vcl::TFont* ChartFont() { return form->PieChart1->Font(); }
     std::string HintPanel() { return form->StatusBar1->Panels(1)->Text(); }
     std::string SettingsText() { return testing_support::ReadBytes(settings.IniPath()); }
     // Destroys every window, the dialog writing its settings first.
@@ -114,21 +114,21 @@ TEST_F(ChartOptionsFormTest, WindowAndGroupBoxesAreAsDescribed) {
     EXPECT_FALSE(dialog->Visible());
 
     struct Group {
-        skin::TbsSkinGroupBox* box;
+        skin::TSkinGroupBox* box;
         TRect bounds;
         const char* caption;
     };
-    for (const Group& g : {Group{dialog->bsSkinGroupBox1, TRect::FromSize(8, 8, 249, 129), "Beschriftung:"},
-                           Group{dialog->bsSkinGroupBox2, TRect::FromSize(272, 8, 249, 161), "Schrift:"},
-                           Group{dialog->bsSkinGroupBox3, TRect::FromSize(8, 144, 249, 121), "Farbgebung:"}}) {
+    for (const Group& g : {Group{dialog->SkinGroupBox1, TRect::FromSize(8, 8, 249, 129), "Beschriftung:"},
+                           Group{dialog->SkinGroupBox2, TRect::FromSize(272, 8, 249, 161), "Schrift:"},
+                           Group{dialog->SkinGroupBox3, TRect::FromSize(8, 144, 249, 121), "Farbgebung:"}}) {
         SCOPED_TRACE(g.caption);
         EXPECT_EQ(g.box->Parent(), dialog);
         EXPECT_EQ(g.box->BoundsRect(), g.bounds);
         EXPECT_EQ(g.box->Caption(), g.caption);
         EXPECT_TRUE(g.box->CaptionMode());
-        EXPECT_EQ(g.box->SkinData(), &form->bsSkinData1);
+        EXPECT_EQ(g.box->SkinData(), &form->SkinData1);
     }
-    ASSERT_EQ(dialog->bsSkinPopupMenu1->Items()->Count(), 1);
+    ASSERT_EQ(dialog->SkinPopupMenu1->Items()->Count(), 1);
     EXPECT_EQ(dialog->Schliessen1->Caption(), "Schliessen");
 }
 
@@ -142,22 +142,22 @@ TEST_F(ChartOptionsFormTest, ControlsSitInTheirGroupsWithTheirDesignValues) {
         const char* caption;
     };
     const Placed placed[] = {
-        {d->Label1, d->bsSkinGroupBox1, {8, 32}, 0, 0, "Top-Titel:"},
-        {d->bsSkinEdit1, d->bsSkinGroupBox1, {8, 48}, 233, 0, ""},
-        {d->bsSkinButton2, d->bsSkinGroupBox1, {8, 72}, 233, 25, "Titel hinzufügen"},
-        {d->bsSkinCheckRadioBox1, d->bsSkinGroupBox1, {8, 104}, 233, 0, "Fuß-Titel (Laufwerksbezeichnung)"},
-        {d->Label3, d->bsSkinGroupBox2, {8, 32}, 0, 0, "Schriftart:"},
-        {d->bsSkinFontComboBox1, d->bsSkinGroupBox2, {8, 48}, 233, 0, "Arial"},
-        {d->Label4, d->bsSkinGroupBox2, {8, 72}, 0, 0, "Schriftfarbe:"},
-        {d->bsSkinColorComboBox1, d->bsSkinGroupBox2, {8, 88}, 233, 0, nullptr},
-        {d->Label2, d->bsSkinGroupBox2, {8, 112}, 0, 0, "Schriftgröße:"},
-        {d->bsSkinComboBox1, d->bsSkinGroupBox2, {8, 128}, 233, 0, "8"},
-        {d->Label6, d->bsSkinGroupBox3, {8, 32}, 0, 0, "Hintergrundfarbe Diagramm:"},
-        {d->bsSkinColorComboBox2, d->bsSkinGroupBox3, {8, 48}, 233, 0, nullptr},
-        {d->Label7, d->bsSkinGroupBox3, {8, 72}, 0, 0, "Hintergrundfarbe Legende:"},
-        {d->bsSkinColorComboBox3, d->bsSkinGroupBox3, {8, 88}, 233, 0, nullptr},
-        {d->bsSkinButton3, d, {272, 176}, 249, 25, "Optionen auf Standard zurückstellen"},
-        {d->bsSkinButton1, d, {272, 232}, 249, 0, "Schliessen"},
+        {d->Label1, d->SkinGroupBox1, {8, 32}, 0, 0, "Top-Titel:"},
+        {d->SkinEdit1, d->SkinGroupBox1, {8, 48}, 233, 0, ""},
+        {d->SkinButton2, d->SkinGroupBox1, {8, 72}, 233, 25, "Titel hinzufügen"},
+        {d->SkinCheckRadioBox1, d->SkinGroupBox1, {8, 104}, 233, 0, "Fuß-Titel (Laufwerksbezeichnung)"},
+        {d->Label3, d->SkinGroupBox2, {8, 32}, 0, 0, "Schriftart:"},
+        {d->SkinFontComboBox1, d->SkinGroupBox2, {8, 48}, 233, 0, "Arial"},
+        {d->Label4, d->SkinGroupBox2, {8, 72}, 0, 0, "Schriftfarbe:"},
+        {d->SkinColorComboBox1, d->SkinGroupBox2, {8, 88}, 233, 0, nullptr},
+        {d->Label2, d->SkinGroupBox2, {8, 112}, 0, 0, "Schriftgröße:"},
+        {d->SkinComboBox1, d->SkinGroupBox2, {8, 128}, 233, 0, "8"},
+        {d->Label6, d->SkinGroupBox3, {8, 32}, 0, 0, "Hintergrundfarbe Diagramm:"},
+        {d->SkinColorComboBox2, d->SkinGroupBox3, {8, 48}, 233, 0, nullptr},
+        {d->Label7, d->SkinGroupBox3, {8, 72}, 0, 0, "Hintergrundfarbe Legende:"},
+        {d->SkinColorComboBox3, d->SkinGroupBox3, {8, 88}, 233, 0, nullptr},
+        {d->SkinButton3, d, {272, 176}, 249, 25, "Optionen auf Standard zurückstellen"},
+        {d->SkinButton1, d, {272, 232}, 249, 0, "Schliessen"},
     };
     for (const Placed& p : placed) {
         SCOPED_TRACE(p.control->Name() + " " + (p.caption ? p.caption : ""));
@@ -167,22 +167,22 @@ TEST_F(ChartOptionsFormTest, ControlsSitInTheirGroupsWithTheirDesignValues) {
         if (p.height) { EXPECT_EQ(p.control->Height(), p.height); }
         if (p.caption) { EXPECT_EQ(p.control->Caption(), p.caption); }
     }
-    EXPECT_TRUE(d->bsSkinCheckRadioBox1->Checked());
-    EXPECT_EQ(d->bsSkinFontComboBox1->Items(),
+    EXPECT_TRUE(d->SkinCheckRadioBox1->Checked());
+    EXPECT_EQ(d->SkinFontComboBox1->Items(),
               (std::vector<std::string>{"Arial", "Courier", "MS Sans Serif", "System", "Tahoma", "Times New Roman",
                                         "Verdana"}));
-    EXPECT_EQ(d->bsSkinComboBox1->Items(), (std::vector<std::string>{"8", "9", "10", "11", "12", "13", "14"}));
+    EXPECT_EQ(d->SkinComboBox1->Items(), (std::vector<std::string>{"8", "9", "10", "11", "12", "13", "14"}));
     // The pickers hold the 16 standard, 4 extended and the system colours, no names shown.
-    for (skin::TbsSkinColorComboBox* picker : {d->bsSkinColorComboBox1, d->bsSkinColorComboBox2, d->bsSkinColorComboBox3}) {
+    for (skin::TSkinColorComboBox* picker : {d->SkinColorComboBox1, d->SkinColorComboBox2, d->SkinColorComboBox3}) {
         EXPECT_EQ(picker->ItemCount(), 47);
         EXPECT_FALSE(picker->ShowNames());
     }
-    EXPECT_EQ(d->bsSkinColorComboBox1->ItemIndex(), 0);
-    EXPECT_EQ(d->bsSkinColorComboBox2->ItemIndex(), 15);
-    EXPECT_EQ(d->bsSkinColorComboBox3->ItemIndex(), 15);
-    EXPECT_EQ(d->bsSkinButton3->SkinDataName(), "resizebutton");
-    EXPECT_EQ(d->bsSkinButton1->SkinDataName(), "resizebutton");
-    EXPECT_TRUE(d->bsSkinButton1->DefaultFont()->Style().Contains(vcl::fsBold));
+    EXPECT_EQ(d->SkinColorComboBox1->ItemIndex(), 0);
+    EXPECT_EQ(d->SkinColorComboBox2->ItemIndex(), 15);
+    EXPECT_EQ(d->SkinColorComboBox3->ItemIndex(), 15);
+    EXPECT_EQ(d->SkinButton3->SkinDataName(), "resizebutton");
+    EXPECT_EQ(d->SkinButton1->SkinDataName(), "resizebutton");
+    EXPECT_TRUE(d->SkinButton1->DefaultFont()->Style().Contains(vcl::fsBold));
 }
 
 TEST_F(ChartOptionsFormTest, FirstRunKeepsTheChartsOwnColoursAndWritesTheSixSettingsInOrder) {
@@ -192,7 +192,7 @@ TEST_F(ChartOptionsFormTest, FirstRunKeepsTheChartsOwnColoursAndWritesTheSixSett
     EXPECT_EQ(Pie().Legend().Color(), clWindow);
     EXPECT_EQ(ChartFont()->Name(), "Arial");
     EXPECT_EQ(ChartFont()->Size(), 8);
-    EXPECT_EQ(Pie().BottomCaption(), "Laufwerk: " + form->bsSkinDriveComboBox1->Text());
+    EXPECT_EQ(Pie().BottomCaption(), "Laufwerk: " + form->SkinDriveComboBox1->Text());
     EndProgram();
 
     std::string text = SettingsText();
@@ -213,12 +213,12 @@ TEST_F(ChartOptionsFormTest, FirstRunKeepsTheChartsOwnColoursAndWritesTheSixSett
 }
 
 TEST_F(StoredSettings, StoredValuesReachTheChartAtStartUp) {
-    EXPECT_FALSE(dialog->bsSkinCheckRadioBox1->Checked());
+    EXPECT_FALSE(dialog->SkinCheckRadioBox1->Checked());
     EXPECT_EQ(Pie().BottomCaption(), "");
-    EXPECT_EQ(dialog->bsSkinFontComboBox1->ItemIndex(), 6);
+    EXPECT_EQ(dialog->SkinFontComboBox1->ItemIndex(), 6);
     EXPECT_EQ(ChartFont()->Name(), "Verdana");
     // Index 3 is size 11.
-    EXPECT_EQ(dialog->bsSkinComboBox1->ItemIndex(), 3);
+    EXPECT_EQ(dialog->SkinComboBox1->ItemIndex(), 3);
     EXPECT_EQ(ChartFont()->Size(), 11);
     EXPECT_EQ(ChartFont()->Color(), clBlue);
     EXPECT_EQ(Pie().BackColor(), clRed);
@@ -233,8 +233,8 @@ TEST_F(StoredSettings, StoredValuesReachTheChartAtStartUp) {
 }
 
 TEST_F(OutOfRangeIndexes, ListsSelectNothingAndTheChartKeepsItsFont) {
-    EXPECT_EQ(dialog->bsSkinFontComboBox1->ItemIndex(), -1);
-    EXPECT_EQ(dialog->bsSkinComboBox1->ItemIndex(), -1);
+    EXPECT_EQ(dialog->SkinFontComboBox1->ItemIndex(), -1);
+    EXPECT_EQ(dialog->SkinComboBox1->ItemIndex(), -1);
     EXPECT_EQ(ChartFont()->Name(), "Arial");
     EXPECT_EQ(ChartFont()->Size(), 8);
     // What the lists hold is written back: no entry.
@@ -250,51 +250,51 @@ TEST_F(StoredDesignColours, AStoredDesignColourCausesNoReport) {
 
 TEST_F(ChartOptionsFormTest, TitleButtonSetsTheTopTitleAndAnEmptyEditRemovesIt) {
     ShowBoth();
-    ClickOn(dialog->bsSkinEdit1);
+    ClickOn(dialog->SkinEdit1);
     h.TypeText("Mein <b>laufwerk</b>");
     EXPECT_EQ(Pie().TopCaption(), "") << "typing alone changes nothing";
-    ClickOn(dialog->bsSkinButton2);
+    ClickOn(dialog->SkinButton2);
     EXPECT_EQ(Pie().TopCaption(), "Mein <b>laufwerk</b>");
     // The title takes room above the pie.
     int plotTopWithTitle = Pie().PlotRect().Top;
 
-    dialog->bsSkinEdit1->SetEditText("");
-    ClickOn(dialog->bsSkinButton2);
+    dialog->SkinEdit1->SetEditText("");
+    ClickOn(dialog->SkinButton2);
     EXPECT_EQ(Pie().TopCaption(), "");
     EXPECT_LT(Pie().PlotRect().Top, plotTopWithTitle);
 }
 
 TEST_F(ChartOptionsFormTest, BottomTitleFollowsTheCheckBoxUntilTheNextRefresh) {
     ShowBoth();
-    const std::string title = "Laufwerk: " + form->bsSkinDriveComboBox1->Text();
-    ClickOn(dialog->bsSkinCheckRadioBox1);
-    EXPECT_FALSE(dialog->bsSkinCheckRadioBox1->Checked());
+    const std::string title = "Laufwerk: " + form->SkinDriveComboBox1->Text();
+    ClickOn(dialog->SkinCheckRadioBox1);
+    EXPECT_FALSE(dialog->SkinCheckRadioBox1->Checked());
     EXPECT_EQ(Pie().BottomCaption(), "");
     // A refresh of the main window sets it whatever the box says.
     form->RefreshDrive();
     EXPECT_EQ(Pie().BottomCaption(), title);
     Pie().SetBottomCaption("");
-    ClickOn(dialog->bsSkinCheckRadioBox1);
+    ClickOn(dialog->SkinCheckRadioBox1);
     EXPECT_EQ(Pie().BottomCaption(), title);
 }
 
 TEST_F(ChartOptionsFormTest, FontListsAndColourPickersChangeTheChartAtOnce) {
     ShowBoth();
-    dialog->bsSkinComboBox1->SetItemIndex(4);
+    dialog->SkinComboBox1->SetItemIndex(4);
     EXPECT_EQ(ChartFont()->Size(), 12);
-    dialog->bsSkinFontComboBox1->SetItemIndex(5);
+    dialog->SkinFontComboBox1->SetItemIndex(5);
     EXPECT_EQ(ChartFont()->Name(), "Times New Roman");
-    dialog->bsSkinColorComboBox1->SetItemIndex(9);
+    dialog->SkinColorComboBox1->SetItemIndex(9);
     EXPECT_EQ(ChartFont()->Color(), clRed);
-    dialog->bsSkinColorComboBox2->SetItemIndex(12);
+    dialog->SkinColorComboBox2->SetItemIndex(12);
     EXPECT_EQ(Pie().BackColor(), clBlue);
-    dialog->bsSkinColorComboBox3->SetItemIndex(10);
+    dialog->SkinColorComboBox3->SetItemIndex(10);
     EXPECT_EQ(Pie().Legend().Color(), clLime);
 
     // By keyboard: the size list one step down.
-    dialog->bsSkinComboBox1->SetFocus();
+    dialog->SkinComboBox1->SetFocus();
     h.Key(base::VK_DOWN);
-    EXPECT_EQ(dialog->bsSkinComboBox1->Text(), "13");
+    EXPECT_EQ(dialog->SkinComboBox1->Text(), "13");
     EXPECT_EQ(ChartFont()->Size(), 13);
 }
 
@@ -304,45 +304,45 @@ TEST_F(ChartOptionsFormTest, SizeTwelveMakesTheLegendTextTaller) {
     auto textRows = [&] {
         // Rows of the chart holding dark text pixels.
         gfx::Bitmap shown = h.WindowImage(form->Handle());
-        TPoint origin = form->SCPie1->ClientToScreen({0, 0}) - form->BoundsRect().TopLeft();
+        TPoint origin = form->PieChart1->ClientToScreen({0, 0}) - form->BoundsRect().TopLeft();
         int rows = 0;
-        for (int y = 0; y < form->SCPie1->Height(); ++y) {
+        for (int y = 0; y < form->PieChart1->Height(); ++y) {
             bool dark = false;
-            for (int x = 0; x < form->SCPie1->Width() && !dark; ++x)
+            for (int x = 0; x < form->PieChart1->Width() && !dark; ++x)
                 dark = shown.Pixel(origin.X + x, origin.Y + y) == clBlack;
             rows += dark;
         }
         return rows;
     };
     int before = textRows();
-    dialog->bsSkinComboBox1->SetItemIndex(4);
+    dialog->SkinComboBox1->SetItemIndex(4);
     h.ProcessPending();
     EXPECT_GT(textRows(), before + 4);
 }
 
 TEST_F(ChartOptionsFormTest, ResetRestoresTheDefaultsButKeepsTheTopTitle) {
     ShowBoth();
-    dialog->bsSkinEdit1->SetEditText("Titel");
-    dialog->bsSkinButton2Click(nullptr);
-    dialog->bsSkinCheckRadioBox1->SetChecked(false);
-    dialog->bsSkinColorComboBox2->SetItemIndex(9);
-    dialog->bsSkinColorComboBox3->SetItemIndex(9);
-    dialog->bsSkinFontComboBox1->SetItemIndex(6);
-    dialog->bsSkinColorComboBox1->SetItemIndex(12);
-    dialog->bsSkinComboBox1->SetItemIndex(6);
+    dialog->SkinEdit1->SetEditText("Titel");
+    dialog->SkinButton2Click(nullptr);
+    dialog->SkinCheckRadioBox1->SetChecked(false);
+    dialog->SkinColorComboBox2->SetItemIndex(9);
+    dialog->SkinColorComboBox3->SetItemIndex(9);
+    dialog->SkinFontComboBox1->SetItemIndex(6);
+    dialog->SkinColorComboBox1->SetItemIndex(12);
+    dialog->SkinComboBox1->SetItemIndex(6);
     ASSERT_EQ(ChartFont()->Size(), 14);
 
-    ClickOn(dialog->bsSkinButton3);
-    EXPECT_TRUE(dialog->bsSkinCheckRadioBox1->Checked());
-    EXPECT_EQ(Pie().BottomCaption(), "Laufwerk: " + form->bsSkinDriveComboBox1->Text());
+    ClickOn(dialog->SkinButton3);
+    EXPECT_TRUE(dialog->SkinCheckRadioBox1->Checked());
+    EXPECT_EQ(Pie().BottomCaption(), "Laufwerk: " + form->SkinDriveComboBox1->Text());
     EXPECT_EQ(Pie().BackColor(), clWhite);
     EXPECT_EQ(Pie().Legend().Color(), clWhite);
     EXPECT_EQ(ChartFont()->Name(), "Arial");
     EXPECT_EQ(ChartFont()->Color(), clBlack);
     EXPECT_EQ(ChartFont()->Size(), 8);
     EXPECT_EQ(Pie().TopCaption(), "Titel");
-    EXPECT_EQ(dialog->bsSkinEdit1->EditText(), "Titel");
-    EXPECT_TRUE(dialog->bsSkinEdit1->Focused());
+    EXPECT_EQ(dialog->SkinEdit1->EditText(), "Titel");
+    EXPECT_TRUE(dialog->SkinEdit1->Focused());
 }
 
 TEST_F(ChartOptionsFormTest, HintsGoToTheMainWindowsStatusBar) {
@@ -352,17 +352,17 @@ TEST_F(ChartOptionsFormTest, HintsGoToTheMainWindowsStatusBar) {
         const char* hint;
     };
     for (const Expected& e :
-         {Expected{dialog->bsSkinEdit1, "Eingabefeld für Diagramm-Titel..."},
-          Expected{dialog->bsSkinGroupBox1, ""},
-          Expected{dialog->bsSkinButton2, "Diagramm-Titel hinzufügen..."},
-          Expected{dialog->bsSkinButton1, ""},
-          Expected{dialog->bsSkinCheckRadioBox1, "Fuß-Titel (Laufwerksbezeichnung) einblenden / ausblenden..."},
-          Expected{dialog->bsSkinGroupBox2, ""},
-          Expected{dialog->bsSkinButton3, "Diagramm-Optionen auf Standard-Einstellung zurücksetzen..."},
-          Expected{dialog->bsSkinGroupBox3, ""},
-          Expected{dialog->bsSkinEdit1, "Eingabefeld für Diagramm-Titel..."}}) {
+         {Expected{dialog->SkinEdit1, "Eingabefeld für Diagramm-Titel..."},
+          Expected{dialog->SkinGroupBox1, ""},
+          Expected{dialog->SkinButton2, "Diagramm-Titel hinzufügen..."},
+          Expected{dialog->SkinButton1, ""},
+          Expected{dialog->SkinCheckRadioBox1, "Fuß-Titel (Laufwerksbezeichnung) einblenden / ausblenden..."},
+          Expected{dialog->SkinGroupBox2, ""},
+          Expected{dialog->SkinButton3, "Diagramm-Optionen auf Standard-Einstellung zurücksetzen..."},
+          Expected{dialog->SkinGroupBox3, ""},
+          Expected{dialog->SkinEdit1, "Eingabefeld für Diagramm-Titel..."}}) {
         SCOPED_TRACE(e.control->Name());
-        if (auto* group = dynamic_cast<skin::TbsSkinGroupBox*>(e.control)) {
+        if (auto* group = dynamic_cast<skin::TSkinGroupBox*>(e.control)) {
             // An empty spot of the group, below its controls.
             TPoint p = group->ClientToScreen({group->Width() - 6, group->Height() - 6});
             h.MoveTo(p.X - 1, p.Y);
@@ -373,7 +373,7 @@ TEST_F(ChartOptionsFormTest, HintsGoToTheMainWindowsStatusBar) {
         EXPECT_EQ(HintPanel(), e.hint);
     }
     // The dialog's own surface, between the groups.
-    PointAt(dialog->bsSkinEdit1);
+    PointAt(dialog->SkinEdit1);
     TPoint surface = dialog->ClientToScreen({264, 100});
     h.MoveTo(surface.X, surface.Y);
     EXPECT_EQ(HintPanel(), "");
@@ -388,8 +388,8 @@ TEST_F(ChartOptionsFormTest, SchliessenAndTheSystemMenuEndTheModalDialogWhichKee
     timer.SetOnTimer([&](vcl::TObject*) {
         timer.SetEnabled(false);
         wasModal = dialog->IsModal() && dialog->Visible();
-        dialog->bsSkinComboBox1->SetItemIndex(2);
-        TPoint p = dialog->bsSkinButton1->ClientToScreen({20, 10});
+        dialog->SkinComboBox1->SetItemIndex(2);
+        TPoint p = dialog->SkinButton1->ClientToScreen({20, 10});
         h.QueueMove(p.X, p.Y);
         h.QueueButton(wm::MouseButton::Left, true);
         h.QueueButton(wm::MouseButton::Left, false);
@@ -409,7 +409,7 @@ TEST_F(ChartOptionsFormTest, SchliessenAndTheSystemMenuEndTheModalDialogWhichKee
     h.QueueAdvance(150);
     dialog->ShowModal();
     EXPECT_FALSE(dialog->Visible());
-    EXPECT_EQ(dialog->bsSkinComboBox1->ItemIndex(), 2);
+    EXPECT_EQ(dialog->SkinComboBox1->ItemIndex(), 2);
 }
 
 TEST_F(ChartOptionsFormTest, ShowingTheVisibleDialogModallyAgainFailsWithTheClassicText) {
@@ -431,8 +431,8 @@ TEST_F(ChartOptionsFormTest, ShowingTheVisibleDialogModallyAgainFailsWithTheClas
 }
 
 TEST_F(ChartOptionsFormTest, EndOfSessionWritesTheCurrentValuesAtOnce) {
-    dialog->bsSkinComboBox1->SetItemIndex(5);
-    dialog->bsSkinColorComboBox2->SetItemIndex(9);
+    dialog->SkinComboBox1->SetItemIndex(5);
+    dialog->SkinColorComboBox2->SetItemIndex(9);
     dialog->Perform(wm::WM_ENDSESSION, 1, 0);
     std::string text = SettingsText();
     EXPECT_EQ(StatusOf(text, kFontSizeSection), "5");

@@ -21,7 +21,7 @@
 #include "os/PrintQueue.h"
 #include "os/TempFolder.h"
 #include "os/print/PrivatePrintServer.h"
-#include "skin/controls/TbsSavePictureDialog.h"
+#include "skin/controls/TSavePictureDialog.h"
 #include "vcl/TApplication.h"
 #include "vcl/TClipboard.h"
 #include "vcl/TForm.h"
@@ -102,7 +102,7 @@ protected:
     wm::headless::HeadlessSession h{1000, 700};
     std::unique_ptr<vcl::TApplication> application = std::make_unique<vcl::TApplication>();
     vcl::TForm* form = nullptr;
-    chart::TSCPieControl* chart = nullptr;
+    chart::TPieChartControl* chart = nullptr;
     vcl::TImage* exportImage = nullptr;
     TempFolder temp;
 
@@ -114,7 +114,7 @@ protected:
         exportImage = new vcl::TImage(form);
         exportImage->SetParent(form);
         exportImage->SetVisible(false);
-        chart = new chart::TSCPieControl(form);
+        chart = new chart::TPieChartControl(form);
         chart->SetParent(form);
         chart->SetBounds(178, 23, 563, 491);
         chart::SetUpMainWindowChart(*chart);
@@ -141,7 +141,7 @@ protected:
         return picture;
     }
     void Save(const std::string& typedName) {
-        skin::TbsSavePictureDialog dialog(form);
+        skin::TSavePictureDialog dialog(form);
         dialog.SetInitialDir(temp.Path().string());
         QueueNameAndEnter(typedName);
         app::SaveChartAsJpeg(*chart, *exportImage, dialog);
@@ -188,7 +188,7 @@ TEST_F(ExportCommandsTest, SavingWritesABaselineJpegOfTheChartReplacingAnExistin
 }
 
 TEST_F(ExportCommandsTest, CancellingTheDialogWritesNothing) {
-    skin::TbsSavePictureDialog dialog(form);
+    skin::TSavePictureDialog dialog(form);
     dialog.SetInitialDir(temp.Path().string());
     QueueKey('X', 'x');
     QueueEscape();
@@ -200,7 +200,7 @@ TEST_F(ExportCommandsTest, AFileThatCannotBeCreatedIsReportedAndNothingIsLeftBeh
     // A name longer than any file system allows: refused whoever runs the test.
     const std::string name(300, 'a');
     BoxWatcher boxes;
-    skin::TbsSavePictureDialog dialog(form);
+    skin::TSavePictureDialog dialog(form);
     dialog.SetInitialDir(temp.Path().string());
     QueueNameAndEnter(name);
     QueueEscape();  // closes the error box

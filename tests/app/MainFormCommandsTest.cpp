@@ -42,7 +42,7 @@ void ExpectItems(const TMenuItem* parent, const std::vector<ExpectedItem>& expec
 }  // namespace
 
 TEST_F(MainFormCommandsTest, MainAndSystemMenusHoldTheirItemsPicturesAndKeys) {
-    TMenuItem* root = form->bsSkinMainMenu1->Items();
+    TMenuItem* root = form->SkinMainMenu1->Items();
     ExpectItems(root, {{"&Datei", -1, ""}, {"&Info", -1, ""}});
     ExpectItems(form->Datei1, {{"&Aktualisieren", 0, "Strg+A"},
                                {"-", -1, ""},
@@ -54,16 +54,16 @@ TEST_F(MainFormCommandsTest, MainAndSystemMenusHoldTheirItemsPicturesAndKeys) {
                                {"-", -1, ""},
                                {"&Beenden", 4, "Strg+B"}});
     ExpectItems(form->Info1, {{"Hilfe", 7, ""}, {"Über...", 8, ""}});
-    ExpectItems(form->bsSkinPopupMenu1->Items(), {{"Beenden", 4, ""}});
+    ExpectItems(form->SkinPopupMenu1->Items(), {{"Beenden", 4, ""}});
     // The pictures come from the image list of the eleven menu pictures.
-    EXPECT_EQ(form->bsSkinMainMenu1->Images(), form->ImageList1);
-    EXPECT_EQ(form->bsSkinPopupMenu2->Images(), form->ImageList1);
+    EXPECT_EQ(form->SkinMainMenu1->Images(), form->ImageList1);
+    EXPECT_EQ(form->SkinPopupMenu2->Images(), form->ImageList1);
     EXPECT_EQ(form->ImageList1->Count(), 11);
-    EXPECT_EQ(form->bsSkinMainMenu1->SkinData(), &form->bsSkinData1);
+    EXPECT_EQ(form->SkinMainMenu1->SkinData(), &form->SkinData1);
 }
 
 TEST_F(MainFormCommandsTest, EachPopupSwitchSetsTheChartAndChecksOnlyItselfInItsGroup) {
-    chart::TSCPie& pie = form->SCPie1->Chart();
+    chart::TPieChart& pie = form->PieChart1->Chart();
     struct Group {
         std::vector<TMenuItem*> items;
         std::function<int()> property;  // the index of the item the chart's state matches
@@ -104,8 +104,8 @@ TEST_F(MainFormCommandsTest, EachPopupSwitchSetsTheChartAndChecksOnlyItselfInIts
     }
     // The captions of the popup menu, in order, with the separators.
     std::vector<std::string> captions;
-    for (int i = 0; i < form->bsSkinPopupMenu2->Items()->Count(); ++i)
-        captions.push_back(form->bsSkinPopupMenu2->Items()->Items(i)->Caption());
+    for (int i = 0; i < form->SkinPopupMenu2->Items()->Count(); ++i)
+        captions.push_back(form->SkinPopupMenu2->Items()->Items(i)->Caption());
     EXPECT_EQ(captions, (std::vector<std::string>{"Diagramm-Typ", "Diagramm Design", "Auflösung", "-", "Legende",
                                                   "Ausrichting Legende", "-", "Diagramm-Optionen"}));
     EXPECT_EQ(form->DiagrammOptionen1->ImageIndex(), 9);
@@ -121,20 +121,20 @@ TEST_F(MainFormCommandsTest, MovingOverTheControlsWritesTheirHintsIntoTheSecondP
         h.MoveTo(p.X + 1, p.Y);
         return panel->Text();
     };
-    EXPECT_EQ(moveOver(form->bsSkinButton1, 20, 12), "Anzeige aktualisieren...");
-    EXPECT_EQ(moveOver(form->bsSkinButton2, 20, 12), "Velmora beenden...");
+    EXPECT_EQ(moveOver(form->SkinButton1, 20, 12), "Anzeige aktualisieren...");
+    EXPECT_EQ(moveOver(form->SkinButton2, 20, 12), "Velmora beenden...");
     EXPECT_EQ(moveOver(form->MB, 20, 12), "Anzeige in MB...");
     EXPECT_EQ(moveOver(form->KB, 20, 12), "Anzeige in KB...");
-    EXPECT_EQ(moveOver(form->SCPie1, 5, 5), "Rechtsklick um Anzeigeoptionen aufzurufen...");
+    EXPECT_EQ(moveOver(form->PieChart1, 5, 5), "Rechtsklick um Anzeigeoptionen aufzurufen...");
     // A label and the selector have no handler: the text stays.
     EXPECT_EQ(moveOver(form->Label14, 2, 2), "Rechtsklick um Anzeigeoptionen aufzurufen...");
-    EXPECT_EQ(moveOver(form->bsSkinDriveComboBox1, 20, 10), "Rechtsklick um Anzeigeoptionen aufzurufen...");
+    EXPECT_EQ(moveOver(form->SkinDriveComboBox1, 20, 10), "Rechtsklick um Anzeigeoptionen aufzurufen...");
     // The panels' own area empties it.
-    EXPECT_EQ(moveOver(form->bsSkinExPanel2, 150, 80), "");
+    EXPECT_EQ(moveOver(form->SkinExPanel2, 150, 80), "");
     EXPECT_EQ(moveOver(form->KB, 20, 12), "Anzeige in KB...");
-    EXPECT_EQ(moveOver(form->bsSkinExPanel3, 150, 215), "");
+    EXPECT_EQ(moveOver(form->SkinExPanel3, 150, 215), "");
     EXPECT_EQ(moveOver(form->KB, 20, 12), "Anzeige in KB...");
-    EXPECT_EQ(moveOver(form->bsSkinExPanel1, 100, 488), "");
+    EXPECT_EQ(moveOver(form->SkinExPanel1, 100, 488), "");
 }
 
 TEST_F(MainFormCommandsTest, TheSixHotKeysRunTheirCommandsAndAreReleasedWithTheWindow) {
@@ -149,8 +149,8 @@ TEST_F(MainFormCommandsTest, TheSixHotKeysRunTheirCommandsAndAreReleasedWithTheW
     // picture first.
     EXPECT_EQ(form->Image2->Picture()->Pixels().Width(), 0);
     EXPECT_TRUE(PressCtrl('Z'));
-    EXPECT_EQ(form->Image2->Picture()->Pixels().Width(), form->SCPie1->ClientWidth());
-    EXPECT_EQ(form->Image2->Picture()->Pixels().Height(), form->SCPie1->ClientHeight());
+    EXPECT_EQ(form->Image2->Picture()->Pixels().Width(), form->PieChart1->ClientWidth());
+    EXPECT_EQ(form->Image2->Picture()->Pixels().Height(), form->PieChart1->ClientHeight());
 
     // Ctrl+B closes the window, which ends the application.
     EXPECT_TRUE(PressCtrl('B'));
@@ -164,7 +164,7 @@ TEST_F(MainFormCommandsTest, EveryCloseCommandClosesTheWindow) {
     form->OnClose = [&](TObject*, TCloseAction&) { ++closes; };
     form->Show();
     h.ProcessPending();
-    form->bsSkinButton2->Click();
+    form->SkinButton2->Click();
     form->Beenden1->Click();
     form->Beenden2->Click();
     h.ProcessPending();

@@ -11,8 +11,8 @@
 #include "MainFormTestFixture.h"
 #include "gfx/PngCodec.h"
 #include "skin/menus/SkinMenuHost.h"
-#include "skin/menus/TbsSkinMenu.h"
-#include "skin/menus/TbsSkinPopupWindow.h"
+#include "skin/menus/TSkinMenu.h"
+#include "skin/menus/TSkinPopupWindow.h"
 
 using namespace app;
 
@@ -27,13 +27,13 @@ protected:
         h.ProcessPending();
     }
     // The main window's skinned frame opens its menus.
-    skin::TbsSkinMenu& Engine() { return *form->bsBusinessSkinForm1->SkinMenuEngine(); }
+    skin::TSkinMenu& Engine() { return *form->SkinForm1->SkinMenuEngine(); }
     TPoint ItemCentre(int level, int index) {
         TRect r = Engine().Levels(level)->ItemScreenRect(index);
         return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
     }
     void OpenOnChart() {
-        TPoint p = form->SCPie1->ClientToScreen({420, 80});
+        TPoint p = form->PieChart1->ClientToScreen({420, 80});
         h.MoveTo(p.X, p.Y);
         h.Click(p.X, p.Y, wm::MouseButton::Right);
         h.ProcessPending();
@@ -85,7 +85,7 @@ TEST_F(MainFormPopupMenuTest, ARightClickOnTheChartOpensItsSwitchesAndTheyChange
     Engine().CloseAll();
     h.ProcessPending();
 
-    chart::TSCPie& pie = form->SCPie1->Chart();
+    chart::TPieChart& pie = form->PieChart1->Chart();
     Choose(0, 1);  // Diagramm-Typ / Doughnut
     EXPECT_EQ(pie.Kind(), chart::ckDoughnut);
     EXPECT_TRUE(form->Doughnut1->Checked());

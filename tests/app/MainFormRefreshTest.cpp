@@ -22,14 +22,14 @@ public:
         // The description is complete here and FormCreate has not run yet.
         hotKeysBeforeCreate =
             dynamic_cast<wm::headless::HeadlessDisplay&>(wm::WindowSystem::Current()->GetDisplay()).HotKeyCount();
-        auto change = bsSkinDriveComboBox1->OnChange;
-        bsSkinDriveComboBox1->OnChange = [this, change](TObject* s) {
-            log.push_back("OnChange " + std::to_string(bsSkinDriveComboBox1->ItemIndex()));
+        auto change = SkinDriveComboBox1->OnChange;
+        SkinDriveComboBox1->OnChange = [this, change](TObject* s) {
+            log.push_back("OnChange " + std::to_string(SkinDriveComboBox1->ItemIndex()));
             change(s);
         };
-        auto click = bsSkinDriveComboBox1->OnClick;
-        bsSkinDriveComboBox1->OnClick = [this, click](TObject* s) {
-            log.push_back("OnClick " + std::to_string(bsSkinDriveComboBox1->ItemIndex()));
+        auto click = SkinDriveComboBox1->OnClick;
+        SkinDriveComboBox1->OnClick = [this, click](TObject* s) {
+            log.push_back("OnClick " + std::to_string(SkinDriveComboBox1->ItemIndex()));
             click(s);
         };
     }
@@ -89,7 +89,7 @@ TEST(MainFormStartUp, SettingsFirstThenTheCurrentDriveThenEntryOneThenOneMoreRef
     // The settings were applied before the first refresh.
     ASSERT_FALSE(form->widthsAtRefresh.empty());
     EXPECT_EQ(form->widthsAtRefresh.front(), 901);
-    EXPECT_EQ(form->bsSkinDriveComboBox1->Text().substr(0, 2), "d:");
+    EXPECT_EQ(form->SkinDriveComboBox1->Text().substr(0, 2), "d:");
     // The detail shows the letter as the selector does: lower case.
     EXPECT_EQ(form->Label13->Caption(), "d");
     application.reset();
@@ -108,8 +108,8 @@ TEST(MainFormStartUp, WhenTheCurrentDriveIsEntryOneSelectingItAgainOnlyReportsTh
 }
 
 TEST_F(MainFormRefreshTest, ShowsTheSecondDriveInTheLabelsAndTheChart) {
-    std::string entry = form->bsSkinDriveComboBox1->Text();
-    ASSERT_EQ(form->bsSkinDriveComboBox1->ItemIndex(), 1);
+    std::string entry = form->SkinDriveComboBox1->Text();
+    ASSERT_EQ(form->SkinDriveComboBox1->ItemIndex(), 1);
     EXPECT_EQ(entry.substr(0, 2), "d:");
     EXPECT_EQ(form->Label13->Caption(), "d");
     int64_t total = Figure(form->Label17->Caption());
@@ -118,7 +118,7 @@ TEST_F(MainFormRefreshTest, ShowsTheSecondDriveInTheLabelsAndTheChart) {
     EXPECT_GT(total, 0);
     EXPECT_TRUE(std::regex_match(form->Label15->Caption(), std::regex("[0-9]+")));
     EXPECT_TRUE(std::regex_match(form->Label19->Caption(), std::regex("[0-9]+")));
-    chart::TSCPie& pie = form->SCPie1->Chart();
+    chart::TPieChart& pie = form->PieChart1->Chart();
     EXPECT_EQ(pie.BottomCaption(), "Laufwerk: " + entry);
     EXPECT_EQ(pie.GetSeriesName(1), "Frei (" + form->Label14->Caption() + ")");
     EXPECT_EQ(pie.GetSeriesName(2), "Belegt (" + form->Label1->Caption() + ")");
@@ -131,7 +131,7 @@ TEST_F(MainFormRefreshTest, SwitchingToKbChangesTheFiguresAndNamesButNotTheDetai
     h.ProcessPending();
     const int64_t totalMb = Figure(form->Label17->Caption());
     form->Label10->SetCaption("unverändert");  // a detail label the unit switch must not touch
-    chart::TSCPie& pie = form->SCPie1->Chart();
+    chart::TPieChart& pie = form->PieChart1->Chart();
     pie.SetBottomCaption("");
 
     // A real click on the KB radio box.
@@ -145,7 +145,7 @@ TEST_F(MainFormRefreshTest, SwitchingToKbChangesTheFiguresAndNamesButNotTheDetai
     EXPECT_LT(totalKb, (totalMb + 1) * 1024);
     EXPECT_EQ(pie.GetSeriesName(1), "Frei (" + form->Label14->Caption() + ")");
     EXPECT_TRUE(pie.GetSeriesName(2).ends_with(" KB)"));
-    EXPECT_EQ(pie.BottomCaption(), "Laufwerk: " + form->bsSkinDriveComboBox1->Text());
+    EXPECT_EQ(pie.BottomCaption(), "Laufwerk: " + form->SkinDriveComboBox1->Text());
     EXPECT_EQ(form->Label10->Caption(), "unverändert");
 
     // Clicking the checked unit again does nothing.
@@ -154,7 +154,7 @@ TEST_F(MainFormRefreshTest, SwitchingToKbChangesTheFiguresAndNamesButNotTheDetai
     EXPECT_EQ(form->Label17->Caption(), "Gesamt");
 
     // A refresh goes on in the checked unit and writes the details again.
-    form->bsSkinButton1->Click();
+    form->SkinButton1->Click();
     EXPECT_TRUE(form->Label17->Caption().ends_with(" KB"));
     EXPECT_NE(form->Label10->Caption(), "unverändert");
 
@@ -170,16 +170,16 @@ TEST_F(MainFormRefreshTest, EveryRefreshCommandReadsTheDriveAgain) {
         const char* name;
         std::function<void()> run;
     };
-    for (const Trigger& t : {Trigger{"Aktualisieren", [&] { form->bsSkinButton1->Click(); }},
+    for (const Trigger& t : {Trigger{"Aktualisieren", [&] { form->SkinButton1->Click(); }},
                              Trigger{"menu", [&] { form->Aktualisieren1->Click(); }},
-                             Trigger{"selector, same entry", [&] { form->bsSkinDriveComboBox1->SetItemIndex(1); }},
-                             Trigger{"selector, other entry", [&] { form->bsSkinDriveComboBox1->SetItemIndex(0); }}}) {
+                             Trigger{"selector, same entry", [&] { form->SkinDriveComboBox1->SetItemIndex(1); }},
+                             Trigger{"selector, other entry", [&] { form->SkinDriveComboBox1->SetItemIndex(0); }}}) {
         SCOPED_TRACE(t.name);
         form->Label17->SetCaption("Gesamt");
         form->Label13->SetCaption("Laufwerk");
         t.run();
         EXPECT_TRUE(form->Label17->Caption().ends_with(" MB"));
-        EXPECT_EQ(form->Label13->Caption(), form->bsSkinDriveComboBox1->Text().substr(0, 1));
+        EXPECT_EQ(form->Label13->Caption(), form->SkinDriveComboBox1->Text().substr(0, 1));
     }
     EXPECT_EQ(form->Label13->Caption(), "c");
 }
@@ -187,15 +187,15 @@ TEST_F(MainFormRefreshTest, EveryRefreshCommandReadsTheDriveAgain) {
 TEST_F(MainFormRefreshTest, AnEmptySelectorTextShowsZeroWithoutFailing) {
     // A machine without drives: an empty list and no text, reported to the window.
     form->Label17->SetCaption("Gesamt");
-    form->bsSkinDriveComboBox1->ClearItems();
-    form->bsSkinDriveComboBox1->SetText("");
+    form->SkinDriveComboBox1->ClearItems();
+    form->SkinDriveComboBox1->SetText("");
     EXPECT_EQ(form->Label17->Caption(), "0 MB");
     EXPECT_EQ(form->Label14->Caption(), "0 MB");
     EXPECT_EQ(form->Label1->Caption(), "0 MB");
-    EXPECT_EQ(form->SCPie1->Chart().GetSeriesName(1), "Frei (0 MB)");
-    EXPECT_EQ(form->SCPie1->Chart().BottomCaption(), "Laufwerk: ");
+    EXPECT_EQ(form->PieChart1->Chart().GetSeriesName(1), "Frei (0 MB)");
+    EXPECT_EQ(form->PieChart1->Chart().BottomCaption(), "Laufwerk: ");
     EXPECT_EQ(form->Label13->Caption(), "");
-    form->bsSkinButton1->Click();
+    form->SkinButton1->Click();
     EXPECT_EQ(form->Label14->Caption(), "0 MB");
     form->KBClick(nullptr);  // the unit switch on an empty text does nothing harmful either
     EXPECT_EQ(form->Label17->Caption(), "0 MB");

@@ -32,8 +32,8 @@ TEST_F(MainFormSettingsTest, AFirstRunWritesTheSixSectionsInOrderWithTheWindowAs
     h.Display().SetWorkArea({0, 0, 1280, 1024});
     form->Show();
     h.ProcessPending();
-    EXPECT_FALSE(form->bsSkinExPanel2->RollState());
-    EXPECT_FALSE(form->bsSkinExPanel3->RollState());
+    EXPECT_FALSE(form->SkinExPanel2->RollState());
+    EXPECT_FALSE(form->SkinExPanel3->RollState());
     const TRect bounds = form->BoundsRect();
     ASSERT_FALSE(std::filesystem::exists(settings.IniPath())) << "nothing is written while the window lives";
     application.reset();
@@ -46,9 +46,9 @@ TEST_F(MainFormSettingsTest, AFirstRunWritesTheSixSectionsInOrderWithTheWindowAs
 
 TEST_F(MainFormStoredSettingsTest, StoredValuesApplyAndTheWindowStillOpensCentred) {
     // "2" is true, lower-case section names are found, hexadecimal numbers read.
-    EXPECT_TRUE(form->bsSkinExPanel2->RollState());
+    EXPECT_TRUE(form->SkinExPanel2->RollState());
     EXPECT_FALSE(form->Label14->Visible());
-    EXPECT_FALSE(form->bsSkinExPanel3->RollState());
+    EXPECT_FALSE(form->SkinExPanel3->RollState());
     EXPECT_EQ(form->Top(), 32);
     EXPECT_EQ(form->Left(), 32);
     EXPECT_EQ(form->Width(), 900);
@@ -60,7 +60,7 @@ TEST_F(MainFormStoredSettingsTest, StoredValuesApplyAndTheWindowStillOpensCentre
     EXPECT_EQ(form->BoundsRect(), (TRect{190, 187, 1090, 837}));
 
     // Written back: true as "1", the bounds as they are now.
-    form->bsSkinExPanel3->SetRollState(true);
+    form->SkinExPanel3->SetRollState(true);
     application.reset();
     os::IniFile ini = Ini();
     EXPECT_EQ(ini.ReadString("Panel2", "Status"), "1");
@@ -87,7 +87,7 @@ TEST_F(MainFormSettingsTest, ValuesThatAreNoNumbersOrNoSizeKeepTheWindowAsDescri
 TEST_F(MainFormSettingsTest, TheSessionEndWritesAtOnceAndOtherSectionsStay) {
     os::IniFile ini = Ini();
     ini.WriteInteger("HintergrundD", "Status", 255);
-    form->bsSkinExPanel3->SetRollState(true);
+    form->SkinExPanel3->SetRollState(true);
     application->EndSession();
     EXPECT_EQ(ini.ReadString("Panel3", "Status"), "1");
     EXPECT_EQ(ini.ReadInteger("Width", "Status", 0), form->Width());

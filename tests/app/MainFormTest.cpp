@@ -37,46 +37,46 @@ TEST_F(MainFormTest, WindowIsCentredOnTheWorkAreaWithItsClientSize) {
 TEST_F(MainFormTest, LeftPanelHoldsTheSelectorButtonsAndTheTwoDetailPanelsBelowTheMenuBand) {
     TForm1* f = form;
     // Nothing lies in the 22-pixel band at the top: the menu bar goes there.
-    EXPECT_EQ(BoundsOf(f->bsSkinExPanel1), (TRect{0, 22, 177, 515}));
-    EXPECT_EQ(f->bsSkinExPanel1->Caption(), "Laufwerk wählen:");
-    EXPECT_EQ(f->bsSkinExPanel1->RollKind(), skin::rkRollHorizontal);
-    EXPECT_TRUE(f->bsSkinExPanel1->ShowRollButton());
-    EXPECT_FALSE(f->bsSkinExPanel1->ShowCloseButton());
-    EXPECT_EQ(f->bsSkinExPanel1->DefaultCaptionHeight(), 21);
+    EXPECT_EQ(BoundsOf(f->SkinExPanel1), (TRect{0, 22, 177, 515}));
+    EXPECT_EQ(f->SkinExPanel1->Caption(), "Laufwerk wählen:");
+    EXPECT_EQ(f->SkinExPanel1->RollKind(), skin::rkRollHorizontal);
+    EXPECT_TRUE(f->SkinExPanel1->ShowRollButton());
+    EXPECT_FALSE(f->SkinExPanel1->ShowCloseButton());
+    EXPECT_EQ(f->SkinExPanel1->DefaultCaptionHeight(), 21);
 
-    EXPECT_EQ(f->Label2->Parent(), f->bsSkinExPanel1);
+    EXPECT_EQ(f->Label2->Parent(), f->SkinExPanel1);
     EXPECT_EQ(f->Label2->BoundsRect().TopLeft(), (TPoint{8, 32}));
     EXPECT_TRUE(f->Label2->Transparent());
-    EXPECT_EQ(f->bsSkinDriveComboBox1->Parent(), f->bsSkinExPanel1);
-    EXPECT_EQ(BoundsOf(f->bsSkinDriveComboBox1).TopLeft(), (TPoint{8, 48}));
-    EXPECT_EQ(f->bsSkinDriveComboBox1->Width(), 161);
+    EXPECT_EQ(f->SkinDriveComboBox1->Parent(), f->SkinExPanel1);
+    EXPECT_EQ(BoundsOf(f->SkinDriveComboBox1).TopLeft(), (TPoint{8, 48}));
+    EXPECT_EQ(f->SkinDriveComboBox1->Width(), 161);
 
-    EXPECT_EQ(f->bsSkinButton1->Parent(), f->bsSkinExPanel1);
-    EXPECT_EQ(BoundsOf(f->bsSkinButton1), (TRect{8, 80, 169, 105}));
-    EXPECT_EQ(f->bsSkinButton1->Caption(), "Aktualisieren");
-    EXPECT_EQ(f->bsSkinButton1->Glyph().Width(), 16);
-    EXPECT_EQ(BoundsOf(f->bsSkinButton2), (TRect{8, 456, 169, 481}));
-    EXPECT_EQ(f->bsSkinButton2->Caption(), " Beenden");
-    EXPECT_EQ(f->bsSkinButton2->Glyph().Height(), 16);
+    EXPECT_EQ(f->SkinButton1->Parent(), f->SkinExPanel1);
+    EXPECT_EQ(BoundsOf(f->SkinButton1), (TRect{8, 80, 169, 105}));
+    EXPECT_EQ(f->SkinButton1->Caption(), "Aktualisieren");
+    EXPECT_EQ(f->SkinButton1->Glyph().Width(), 16);
+    EXPECT_EQ(BoundsOf(f->SkinButton2), (TRect{8, 456, 169, 481}));
+    EXPECT_EQ(f->SkinButton2->Caption(), " Beenden");
+    EXPECT_EQ(f->SkinButton2->Glyph().Height(), 16);
 
-    EXPECT_EQ(f->bsSkinScrollBox1->Parent(), f->bsSkinExPanel1);
-    EXPECT_EQ(BoundsOf(f->bsSkinScrollBox1), (TRect{8, 112, 169, 449}));
-    EXPECT_EQ(f->bsSkinScrollBox1->BorderStyle(), skin::bvRaised);
+    EXPECT_EQ(f->SkinScrollBox1->Parent(), f->SkinExPanel1);
+    EXPECT_EQ(BoundsOf(f->SkinScrollBox1), (TRect{8, 112, 169, 449}));
+    EXPECT_EQ(f->SkinScrollBox1->BorderStyle(), skin::bvRaised);
     // The two panels stacked from the top of the scroll box, each with both buttons.
-    EXPECT_EQ(f->bsSkinExPanel2->Parent(), f->bsSkinScrollBox1);
-    EXPECT_EQ(BoundsOf(f->bsSkinExPanel2), (TRect{0, 0, 159, 113}));
-    EXPECT_EQ(f->bsSkinExPanel3->Parent(), f->bsSkinScrollBox1);
-    EXPECT_EQ(BoundsOf(f->bsSkinExPanel3), (TRect{0, 113, 159, 335}));
-    for (skin::TbsSkinExPanel* p : {f->bsSkinExPanel2, f->bsSkinExPanel3}) {
+    EXPECT_EQ(f->SkinExPanel2->Parent(), f->SkinScrollBox1);
+    EXPECT_EQ(BoundsOf(f->SkinExPanel2), (TRect{0, 0, 159, 113}));
+    EXPECT_EQ(f->SkinExPanel3->Parent(), f->SkinScrollBox1);
+    EXPECT_EQ(BoundsOf(f->SkinExPanel3), (TRect{0, 113, 159, 335}));
+    for (skin::TSkinExPanel* p : {f->SkinExPanel2, f->SkinExPanel3}) {
         EXPECT_EQ(p->RollKind(), skin::rkRollVertical);
         EXPECT_TRUE(p->ShowRollButton());
         EXPECT_TRUE(p->ShowCloseButton());
     }
-    EXPECT_EQ(f->bsSkinExPanel2->Caption(), "Speicherkapazität:");
-    EXPECT_EQ(f->bsSkinExPanel3->Caption(), "Laufwerksinformation:");
+    EXPECT_EQ(f->SkinExPanel2->Caption(), "Speicherkapazität:");
+    EXPECT_EQ(f->SkinExPanel3->Caption(), "Laufwerksinformation:");
 
     // MB and KB: one radio group, MB checked.
-    EXPECT_EQ(f->MB->Parent(), f->bsSkinExPanel2);
+    EXPECT_EQ(f->MB->Parent(), f->SkinExPanel2);
     EXPECT_EQ(BoundsOf(f->MB).TopLeft(), (TPoint{8, 88}));
     EXPECT_EQ(BoundsOf(f->KB).TopLeft(), (TPoint{72, 88}));
     EXPECT_EQ(f->MB->Width(), 49);
@@ -88,30 +88,30 @@ TEST_F(MainFormTest, LeftPanelHoldsTheSelectorButtonsAndTheTwoDetailPanelsBelowT
     EXPECT_TRUE(f->MB->Checked());
     EXPECT_FALSE(f->KB->Checked());
 
-    EXPECT_EQ(BoundsOf(f->bsSkinPanel1), (TRect{177, 22, 742, 515}));
+    EXPECT_EQ(BoundsOf(f->SkinPanel1), (TRect{177, 22, 742, 515}));
 }
 
 TEST_F(MainFormTest, ResizingOrRollingTheLeftPanelKeepsTheChartFillingTheRest) {
     form->SetClientSize(900, 600);
-    EXPECT_EQ(BoundsOf(form->bsSkinExPanel1), (TRect{0, 22, 177, 581}));
-    EXPECT_EQ(BoundsOf(form->bsSkinPanel1), (TRect{177, 22, 900, 581}));
+    EXPECT_EQ(BoundsOf(form->SkinExPanel1), (TRect{0, 22, 177, 581}));
+    EXPECT_EQ(BoundsOf(form->SkinPanel1), (TRect{177, 22, 900, 581}));
     EXPECT_EQ(form->StatusBar1->Top(), 581);
-    form->bsSkinExPanel1->SetRollState(true);
-    const int rolled = form->bsSkinExPanel1->Width();
+    form->SkinExPanel1->SetRollState(true);
+    const int rolled = form->SkinExPanel1->Width();
     EXPECT_LT(rolled, 177);
-    EXPECT_EQ(BoundsOf(form->bsSkinPanel1), (TRect{rolled, 22, 900, 581}));
-    form->bsSkinExPanel1->SetRollState(false);
-    EXPECT_EQ(BoundsOf(form->bsSkinPanel1), (TRect{177, 22, 900, 581}));
+    EXPECT_EQ(BoundsOf(form->SkinPanel1), (TRect{rolled, 22, 900, 581}));
+    form->SkinExPanel1->SetRollState(false);
+    EXPECT_EQ(BoundsOf(form->SkinPanel1), (TRect{177, 22, 900, 581}));
 }
 
 TEST_F(MainFormTest, RollingUpTheCapacityPanelMovesTheDetailsPanelUp) {
-    form->bsSkinExPanel2->SetRollState(true);
+    form->SkinExPanel2->SetRollState(true);
     EXPECT_FALSE(form->Label14->Visible());
-    EXPECT_EQ(form->bsSkinExPanel3->Top(), form->bsSkinExPanel2->Height());
-    EXPECT_LT(form->bsSkinExPanel2->Height(), 113);
-    form->bsSkinExPanel2->SetRollState(false);
+    EXPECT_EQ(form->SkinExPanel3->Top(), form->SkinExPanel2->Height());
+    EXPECT_LT(form->SkinExPanel2->Height(), 113);
+    form->SkinExPanel2->SetRollState(false);
     EXPECT_TRUE(form->Label14->Visible());
-    EXPECT_EQ(form->bsSkinExPanel3->Top(), 113);
+    EXPECT_EQ(form->SkinExPanel3->Top(), 113);
 }
 
 TEST_F(MainFormTest, CapacityLabelsShowTheirDesignCaptionsInTheirColours) {
@@ -131,7 +131,7 @@ TEST_F(MainFormTest, CapacityLabelsShowTheirDesignCaptionsInTheirColours) {
                               Expected{described->Label16, "Gesamt:", 8, 64, true, clGreen},
                               Expected{described->Label17, "Gesamt", 72, 64, false, clGreen}}) {
         SCOPED_TRACE(e.caption);
-        EXPECT_EQ(e.label->Parent(), described->bsSkinExPanel2);
+        EXPECT_EQ(e.label->Parent(), described->SkinExPanel2);
         EXPECT_EQ(e.label->Caption(), e.caption);
         EXPECT_EQ(e.label->Left(), e.x);
         EXPECT_EQ(e.label->Top(), e.y);
@@ -148,7 +148,7 @@ TEST_F(MainFormTest, DetailValueLabelsSitSixteenPixelsBelowTheirCaptions) {
     int captionY = 24;
     for (auto [caption, value] : pairs) {
         SCOPED_TRACE(caption->Caption());
-        EXPECT_EQ(caption->Parent(), d->bsSkinExPanel3);
+        EXPECT_EQ(caption->Parent(), d->SkinExPanel3);
         EXPECT_EQ(caption->Top(), captionY);
         EXPECT_EQ(value->Top(), caption->Top() + 16);
         EXPECT_TRUE(caption->Font()->Style().Contains(fsBold));
@@ -160,10 +160,10 @@ TEST_F(MainFormTest, DetailValueLabelsSitSixteenPixelsBelowTheirCaptions) {
 
 TEST_F(MainFormTest, ChartFillsItsPanelWithTheStartSettingsAndThePopupMenu) {
     // The chart fills the panel inside the Chrome skin's frame, 2 pixels on every side.
-    EXPECT_EQ(form->SCPie1->BoundsRect(), (TRect{2, 2, 563, 491}));
-    EXPECT_EQ(form->SCPie1->PopupMenu(), form->bsSkinPopupMenu2);
+    EXPECT_EQ(form->PieChart1->BoundsRect(), (TRect{2, 2, 563, 491}));
+    EXPECT_EQ(form->PieChart1->PopupMenu(), form->SkinPopupMenu2);
     EXPECT_FALSE(form->Image2->Visible());
-    chart::TSCPie& pie = form->SCPie1->Chart();
+    chart::TPieChart& pie = form->PieChart1->Chart();
     EXPECT_EQ(pie.Kind(), chart::ckPie);
     EXPECT_TRUE(pie.Chart3D());
     EXPECT_EQ(pie.AntiAlias(), chart::aaHi);
@@ -172,7 +172,7 @@ TEST_F(MainFormTest, ChartFillsItsPanelWithTheStartSettingsAndThePopupMenu) {
 }
 
 TEST_F(MainFormTest, AClickOnASliceOrItsLegendEntryPullsItOutAndBack) {
-    chart::TSCPie& pie = form->SCPie1->Chart();
+    chart::TPieChart& pie = form->PieChart1->Chart();
     ASSERT_TRUE(pie.OnClickOnChart);
     pie.OnClickOnChart(pie, {}, 1, 1, 0);  // the slice of series 1
     EXPECT_TRUE(pie.GetSliceExploded(1));
@@ -194,7 +194,7 @@ TEST_F(MainFormTest, AClickOnASliceOrItsLegendEntryPullsItOutAndBack) {
 TEST_F(MainFormTest, ClickingTheUsedSlicePullsOutThatSlice) {
     form->Show();
     h.ProcessPending();
-    chart::TSCPie& pie = form->SCPie1->Chart();
+    chart::TPieChart& pie = form->PieChart1->Chart();
     pie.BeginUpdate();
     pie.SetValue(1, 1, 30);
     pie.SetValue(2, 1, 70);
@@ -202,7 +202,7 @@ TEST_F(MainFormTest, ClickingTheUsedSlicePullsOutThatSlice) {
     h.ProcessPending();
     // A pixel of the used (red) slice's top, well inside it: left of the pie's centre.
     gfx::Bitmap shown = h.WindowImage(form->Handle());
-    TPoint chartOnScreen = form->SCPie1->ClientToScreen({0, 0});
+    TPoint chartOnScreen = form->PieChart1->ClientToScreen({0, 0});
     TPoint formOnScreen = form->BoundsRect().TopLeft();
     TPoint red{-1, -1};
     for (int x = 60; x < 250 && red.X < 0; ++x) {

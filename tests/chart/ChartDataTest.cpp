@@ -6,7 +6,7 @@ using namespace chart;
 using charttest::FakeHost;
 
 TEST(ChartData, DefaultsOfANewPie) {
-    TSCPie pie;
+    TPieChart pie;
     EXPECT_EQ(pie.NSeries(), 0);
     EXPECT_EQ(pie.NPoint(), 1);
     EXPECT_EQ(pie.PointNames().size(), 1u);
@@ -24,7 +24,7 @@ TEST(ChartData, DefaultsOfANewPie) {
 }
 
 TEST(ChartData, DesignTimePieStartsWithSixSampleSlices) {
-    TSCPie pie(true);
+    TPieChart pie(true);
     ASSERT_EQ(pie.NSeries(), 6);
     EXPECT_EQ(pie.GetSeriesName(3), "Slice 3");
     for (int s = 1; s <= 6; ++s) {
@@ -34,7 +34,7 @@ TEST(ChartData, DesignTimePieStartsWithSixSampleSlices) {
 }
 
 TEST(ChartData, SeriesColoursCycleThroughTwelveDefaults) {
-    TSCPie pie;
+    TPieChart pie;
     pie.SetNSeries(3);
     EXPECT_EQ(pie.GetSeriesColor(1), clBlue);
     EXPECT_EQ(pie.GetSeriesColor(2), clRed);
@@ -49,7 +49,7 @@ TEST(ChartData, SeriesColoursCycleThroughTwelveDefaults) {
 }
 
 TEST(ChartData, ResizingKeepsTheFirstSeriesAndPoints) {
-    TSCPie pie;
+    TPieChart pie;
     pie.SetNSeries(3);
     pie.SetNPoint(3);
     pie.SetValue(2, 2, 5.0f);
@@ -70,11 +70,11 @@ TEST(ChartData, ResizingKeepsTheFirstSeriesAndPoints) {
 }
 
 TEST(ChartData, InvalidNumbersAreIgnoredButStillNotify) {
-    TSCPie pie;
+    TPieChart pie;
     pie.SetNSeries(2);
     FakeHost host(pie);
     int changes = 0;
-    pie.OnChange = [&](TSCMain&) { ++changes; };
+    pie.OnChange = [&](TChartBase&) { ++changes; };
     pie.SetValue(5, 1, 10.0f);
     pie.SetSeriesName(0, "x");
     EXPECT_EQ(changes, 2);
@@ -87,13 +87,13 @@ TEST(ChartData, InvalidNumbersAreIgnoredButStillNotify) {
 }
 
 TEST(ChartData, UpdatesNotifyButDoNotInvalidateUntilTheEnd) {
-    TSCPie pie;
+    TPieChart pie;
     pie.SetNSeries(2);
     FakeHost host(pie);
     gfx::Bitmap target;
     pie.DrawToGraphic(target, aaNone, 50, 50, 0);  // settles the redraw level at 0
     int changes = 0;
-    pie.OnChange = [&](TSCMain&) { ++changes; };
+    pie.OnChange = [&](TChartBase&) { ++changes; };
     pie.BeginUpdate();
     pie.SetValue(1, 1, 3.0f);
     pie.SetForeColor(clRed);
@@ -107,7 +107,7 @@ TEST(ChartData, UpdatesNotifyButDoNotInvalidateUntilTheEnd) {
 }
 
 TEST(ChartData, PercentsComeFromTheLastFullRelayout) {
-    TSCPie pie;
+    TPieChart pie;
     FakeHost host(pie);
     pie.SetNSeries(2);
     pie.SetValue(1, 1, -30.0f);
@@ -125,7 +125,7 @@ TEST(ChartData, PercentsComeFromTheLastFullRelayout) {
 }
 
 TEST(ChartData, SliceFlagsFollowKindAndExploded) {
-    TSCPie pie;
+    TPieChart pie;
     pie.SetNSeries(3);
     pie.SetExploded(false);
     pie.SetSliceExploded(2, true);
@@ -149,7 +149,7 @@ TEST(ChartData, SliceFlagsFollowKindAndExploded) {
 }
 
 TEST(ChartData, PropertySettersCheckTheirRanges) {
-    TSCPie pie;
+    TPieChart pie;
     pie.SetPercentExplode(51);
     pie.SetBorderWidth(-1);
     pie.Legend().SetMaxWidth(60);
@@ -161,7 +161,7 @@ TEST(ChartData, PropertySettersCheckTheirRanges) {
 }
 
 TEST(ChartData, ShiftExchangeAndClear) {
-    TSCPie pie;
+    TPieChart pie;
     pie.SetNSeries(2);
     pie.SetNPoint(4);
     for (int p = 1; p <= 4; ++p) {
@@ -202,7 +202,7 @@ TEST(ChartData, ShiftExchangeAndClear) {
 }
 
 TEST(ChartData, LabelAndHintTextsFollowTheirOptions) {
-    TSCPie pie;
+    TPieChart pie;
     FakeHost host(pie);
     pie.SetNumberSeparators({".", ""});
     pie.SetNSeries(2);

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "chart/ChartHost.h"
-#include "chart/TSCHintWindow.h"
-#include "chart/TSCPie.h"
+#include "chart/TChartHintWindow.h"
+#include "chart/TPieChart.h"
 #include "gfx/Bitmap.h"
 #include "gfx/Canvas.h"
 
@@ -23,7 +23,7 @@ inline gfx::FontSpec Font14() {
 
 class FakeHost : public chart::ChartHost {
 public:
-    explicit FakeHost(chart::TSCMain& chart, TPoint screenOffset = {100, 50})
+    explicit FakeHost(chart::TChartBase& chart, TPoint screenOffset = {100, 50})
         : screen(chart.Width(), chart.Height()), canvas(screen), offset(screenOffset) {
         chart.SetHost(this);
     }
@@ -31,12 +31,12 @@ public:
     gfx::Canvas* ChartScreenCanvas() override { return &canvas; }
     TPoint ChartClientToScreen(TPoint p) override { return p + offset; }
     TRect DesktopWorkArea() override { return desktop; }
-    void ShowHintWindow(chart::TSCHintWindow& w) override {
+    void ShowHintWindow(chart::TChartHintWindow& w) override {
         shownText = w.Text();
         shownBounds = w.BoundsRect();
         ++hintsShown;
     }
-    void HideHintWindow(chart::TSCHintWindow&) override { ++hintsHidden; }
+    void HideHintWindow(chart::TChartHintWindow&) override { ++hintsHidden; }
 
     gfx::Bitmap screen;
     gfx::Canvas canvas;
@@ -50,7 +50,7 @@ public:
 };
 
 // A pie of the given shares (values), no border, no legend, 2D, aaNone, laid out.
-inline void FillPie(chart::TSCPie& pie, const std::vector<float>& values) {
+inline void FillPie(chart::TPieChart& pie, const std::vector<float>& values) {
     pie.BeginUpdate();
     pie.SetFont(Font14());
     pie.SetNSeries(int(values.size()));
@@ -61,7 +61,7 @@ inline void FillPie(chart::TSCPie& pie, const std::vector<float>& values) {
     pie.EndUpdate();
 }
 
-inline void Relayout(chart::TSCMain& chart, gfx::Canvas& screen) {
+inline void Relayout(chart::TChartBase& chart, gfx::Canvas& screen) {
     chart.Changed(3);
     chart.Paint(screen);
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "chart/control/TSCPieControl.h"
+#include "chart/control/TPieChartControl.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "vcl/TScreen.h"
@@ -22,14 +22,14 @@ protected:
 
     // A 200 x 200 2D pie of 25 % (blue, 12 to 3 o'clock) and 75 % (red) on a borderless
     // form whose client area starts at `formAt` on the screen.
-    TSCPieControl* MakeChart(TPoint formAt = {100, 100}) {
+    TPieChartControl* MakeChart(TPoint formAt = {100, 100}) {
         vcl::TForm* form = app->CreateForm<vcl::TForm>();
         form->SetBorderStyle(vcl::bsNone);
         form->SetBoundsRect(TRect::FromSize(formAt.X, formAt.Y, std::min(400, 800 - formAt.X), std::min(300, 600 - formAt.Y)));
-        auto* control = new TSCPieControl(form);
+        auto* control = new TPieChartControl(form);
         control->SetParent(form);
         control->SetBounds(0, 0, 200, 200);
-        TSCPie& pie = control->Chart();
+        TPieChart& pie = control->Chart();
         pie.SetBorderWidth(0);
         pie.SetChart3D(false);
         pie.SetExploded(false);
@@ -72,9 +72,9 @@ TEST_F(ChartControlTest, PaintsThroughTheFramework) {
 }
 
 TEST_F(ChartControlTest, HoverShowsTheHintBelowThePointerAndAClickIsReported) {
-    TSCPieControl* control = MakeChart();
+    TPieChartControl* control = MakeChart();
     int clicks = 0, clicked = 0;
-    control->Chart().OnClickOnChart = [&](TSCMain&, TShiftState, int s, int, int) {
+    control->Chart().OnClickOnChart = [&](TChartBase&, TShiftState, int s, int, int) {
         ++clicks;
         clicked = s;
     };
@@ -92,15 +92,15 @@ TEST_F(ChartControlTest, HoverShowsTheHintBelowThePointerAndAClickIsReported) {
 }
 
 TEST_F(ChartControlTest, NameAndShareHintShowsOnTwoLines) {
-    TSCPieControl* control = MakeChart();
-    TSCPie& pie = control->Chart();
+    TPieChartControl* control = MakeChart();
+    TPieChart& pie = control->Chart();
     pie.SetValue(1, 1, 37.5f);
     pie.SetValue(2, 1, 62.5f);
     pie.SetSeriesName(1, "name");
     pie.SetHintOptions({hoSeries, hoPercent, hoFocus});
     h.ProcessPending();
     std::string text;
-    pie.OnGetHint = [&](TSCMain&, int, int, int, std::string& t) { text = t; };
+    pie.OnGetHint = [&](TChartBase&, int, int, int, std::string& t) { text = t; };
     Hover(160, 60);
     EXPECT_EQ(text, "name<br>37.5%");
     ASSERT_NE(pie.HintWindow(), nullptr);
@@ -116,7 +116,7 @@ TEST_F(ChartControlTest, NameAndShareHintShowsOnTwoLines) {
 }
 
 TEST_F(ChartControlTest, HintNearTheDesktopCornerStaysInside) {
-    TSCPieControl* control = MakeChart({600, 400});
+    TPieChartControl* control = MakeChart({600, 400});
     Hover(150, 170);  // slice 2's lower right, 30 pixels above the screen's bottom
     ASSERT_NE(control->Chart().HintWindow(), nullptr);
     const TRect w = control->Chart().HintWindow()->BoundsRect();
@@ -127,7 +127,7 @@ TEST_F(ChartControlTest, HintNearTheDesktopCornerStaysInside) {
 }
 
 TEST_F(ChartControlTest, FocusOutlineIsDrawnOnTheScreenOnlyAndRemovedOnLeaving) {
-    TSCPieControl* control = MakeChart();
+    TPieChartControl* control = MakeChart();
     const TColor outline = base::ColorToRGB(clWindowText);
     ASSERT_EQ(h.ScreenPixel(100 + 0, 100 + 100), outline);  // slice 2's rim at 9 o'clock
     Hover(50, 150);
@@ -144,7 +144,7 @@ TEST_F(ChartControlTest, FocusOutlineIsDrawnOnTheScreenOnlyAndRemovedOnLeaving) 
 }
 
 TEST_F(ChartControlTest, FirstMoveAfterAChangeIsIgnored) {
-    TSCPieControl* control = MakeChart();
+    TPieChartControl* control = MakeChart();
     Hover(50, 150);
     ASSERT_NE(control->Chart().HintWindow(), nullptr);
     control->Chart().SetBackColor(clWhite);  // closes the hint and re-arms the skip
@@ -159,9 +159,9 @@ TEST_F(ChartControlTest, FirstMoveAfterAChangeIsIgnored) {
 }
 
 TEST_F(ChartControlTest, PressOnOneSliceAndReleaseOnAnotherFiresNothing) {
-    TSCPieControl* control = MakeChart();
+    TPieChartControl* control = MakeChart();
     int clicks = 0;
-    control->Chart().OnClickOnChart = [&](TSCMain&, TShiftState, int, int, int) { ++clicks; };
+    control->Chart().OnClickOnChart = [&](TChartBase&, TShiftState, int, int, int) { ++clicks; };
     Hover(150, 50);
     h.Press();
     h.MoveTo(100 + 50, 100 + 150);
@@ -172,11 +172,11 @@ TEST_F(ChartControlTest, PressOnOneSliceAndReleaseOnAnotherFiresNothing) {
 }
 
 TEST_F(ChartControlTest, WithoutShowHintClicksStillWork) {
-    TSCPieControl* control = MakeChart();
+    TPieChartControl* control = MakeChart();
     control->SetShowHint(false);
     EXPECT_FALSE(control->Chart().ShowHint());
     int series = 0;
-    control->Chart().OnClickOnChart = [&](TSCMain&, TShiftState, int s, int, int) { series = s; };
+    control->Chart().OnClickOnChart = [&](TChartBase&, TShiftState, int s, int, int) { series = s; };
     Hover(150, 50);
     EXPECT_EQ(control->Chart().HintWindow(), nullptr);
     EXPECT_EQ(h.ScreenPixel(100 + 0, 100 + 100), base::ColorToRGB(clWindowText));  // no outline
@@ -185,7 +185,7 @@ TEST_F(ChartControlTest, WithoutShowHintClicksStillWork) {
 }
 
 TEST_F(ChartControlTest, ControlFontIsTheChartFont) {
-    TSCPieControl* control = MakeChart();
+    TPieChartControl* control = MakeChart();
     control->Font()->SetName("Arial");
     control->Font()->SetHeight(-11);
     EXPECT_EQ(control->Chart().Font().name, "Arial");
@@ -195,7 +195,7 @@ TEST_F(ChartControlTest, ControlFontIsTheChartFont) {
 }
 
 TEST_F(ChartControlTest, RepaintKeepsTheFocusOutlineInStepWithTheHover) {
-    TSCPieControl* control = MakeChart();
+    TPieChartControl* control = MakeChart();
     const TColor outline = base::ColorToRGB(clWindowText);
     Hover(50, 150);
     ASSERT_NE(h.ScreenPixel(100 + 0, 100 + 100), outline);
@@ -210,7 +210,7 @@ TEST_F(ChartControlTest, RepaintKeepsTheFocusOutlineInStepWithTheHover) {
 }
 
 TEST_F(ChartControlTest, AlignedControlGivesTheChartItsSize) {
-    TSCPieControl* control = MakeChart();
+    TPieChartControl* control = MakeChart();
     control->SetAlign(vcl::alClient);
     h.ProcessPending();
     EXPECT_EQ(control->Chart().Width(), control->ClientWidth());
@@ -220,9 +220,9 @@ TEST_F(ChartControlTest, AlignedControlGivesTheChartItsSize) {
 }
 
 TEST_F(ChartControlTest, ClicksNeedNoHoverBeforeThem) {
-    TSCPieControl* control = MakeChart();
+    TPieChartControl* control = MakeChart();
     int clicks = 0, clicked = 0;
-    control->Chart().OnClickOnChart = [&](TSCMain&, TShiftState, int s, int, int) {
+    control->Chart().OnClickOnChart = [&](TChartBase&, TShiftState, int s, int, int) {
         ++clicks;
         clicked = s;
     };

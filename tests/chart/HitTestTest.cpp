@@ -7,7 +7,7 @@ using namespace chart;
 namespace {
 
 // A pie without border and legend, drawn unsmoothed.
-void Plain(TSCPie& pie, int w, int h, bool chart3D, std::initializer_list<float> values) {
+void Plain(TPieChart& pie, int w, int h, bool chart3D, std::initializer_list<float> values) {
     pie.SetBounds(0, 0, w, h);
     pie.SetBorderWidth(0);
     pie.SetChart3D(chart3D);
@@ -19,8 +19,8 @@ void Plain(TSCPie& pie, int w, int h, bool chart3D, std::initializer_list<float>
 }
 
 struct Clicks {
-    explicit Clicks(TSCMain& chart) {
-        chart.OnClickOnChart = [this](TSCMain&, TShiftState, int s, int p, int l) {
+    explicit Clicks(TChartBase& chart) {
+        chart.OnClickOnChart = [this](TChartBase&, TShiftState, int s, int p, int l) {
             ++count;
             series = s;
             point = p;
@@ -33,7 +33,7 @@ struct Clicks {
 }  // namespace
 
 TEST(HitTest, PulledOutSliceIsHitWhereDrawnAndItsGapIsEmpty) {
-    TSCPie pie;
+    TPieChart pie;
     Plain(pie, 400, 400, false, {1, 3});
     pie.SetPercentExplode(20);
     pie.SetSliceExploded(1, true);
@@ -51,7 +51,7 @@ TEST(HitTest, PulledOutSliceIsHitWhereDrawnAndItsGapIsEmpty) {
 }
 
 TEST(HitTest, ThreeDFrontWallHitsItsSlice) {
-    TSCPie pie;
+    TPieChart pie;
     Plain(pie, 400, 300, true, {60, 40});
     pie.SetExploded(false);
     charttest::FakeHost host(pie);
@@ -71,7 +71,7 @@ TEST(HitTest, ThreeDFrontWallHitsItsSlice) {
 }
 
 TEST(HitTest, DoughnutRimMapsToTheRingAbove) {
-    TSCPie pie;
+    TPieChart pie;
     pie.SetBounds(0, 0, 400, 300);
     pie.SetBorderWidth(0);
     pie.SetAntiAlias(aaNone);
@@ -102,7 +102,7 @@ TEST(HitTest, DoughnutRimMapsToTheRingAbove) {
 }
 
 TEST(HitTest, ClicksMustStartAndEndOnTheSameThing) {
-    TSCPie pie;
+    TPieChart pie;
     Plain(pie, 200, 200, false, {25, 75});
     pie.SetExploded(false);
     charttest::FakeHost host(pie);
@@ -123,7 +123,7 @@ TEST(HitTest, ClicksMustStartAndEndOnTheSameThing) {
 }
 
 TEST(HitTest, LegendClickReportsTheEntry) {
-    TSCPie pie;
+    TPieChart pie;
     Plain(pie, 400, 200, false, {1, 1, 1});
     pie.SetFont(charttest::Font14());
     pie.Legend().SetVisible(true);
@@ -143,7 +143,7 @@ TEST(HitTest, LegendClickReportsTheEntry) {
 }
 
 TEST(HitTest, HoverSkipsTheFirstMoveAfterAChangeThenShowsHintAndFocus) {
-    TSCPie pie;
+    TPieChart pie;
     Plain(pie, 200, 200, false, {25, 75});
     pie.SetExploded(false);
     pie.SetShowHint(true);
@@ -178,12 +178,12 @@ TEST(HitTest, HoverSkipsTheFirstMoveAfterAChangeThenShowsHintAndFocus) {
 }
 
 TEST(HitTest, GetHintCanEmptyTheTextAndNoWindowShows) {
-    TSCPie pie;
+    TPieChart pie;
     Plain(pie, 200, 200, false, {25, 75});
     pie.SetShowHint(true);
     charttest::FakeHost host(pie);
     pie.Paint(host.canvas);
-    pie.OnGetHint = [](TSCMain&, int s, int, int, std::string& text) {
+    pie.OnGetHint = [](TChartBase&, int s, int, int, std::string& text) {
         if (s == 2) text.clear();
     };
     pie.MouseMove(0, 1, 1);  // the skipped move
@@ -195,7 +195,7 @@ TEST(HitTest, GetHintCanEmptyTheTextAndNoWindowShows) {
 }
 
 TEST(HitTest, DoughnutHintNamesTheRing) {
-    TSCPie pie;
+    TPieChart pie;
     pie.SetKind(ckDoughnut);
     pie.SetNSeries(1);
     pie.SetNPoint(2);
@@ -206,7 +206,7 @@ TEST(HitTest, DoughnutHintNamesTheRing) {
 }
 
 TEST(HitTest, ForeignSizedRenderKeepsScreenHitTesting) {
-    TSCPie pie;
+    TPieChart pie;
     Plain(pie, 400, 300, false, {25, 75});
     pie.SetExploded(false);
     charttest::FakeHost host(pie);
@@ -223,7 +223,7 @@ TEST(HitTest, ForeignSizedRenderKeepsScreenHitTesting) {
 }
 
 TEST(HitTest, DoughnutFocusOutlineIsUndoneByDrawingItAgain) {
-    TSCPie pie;
+    TPieChart pie;
     pie.SetBounds(0, 0, 200, 200);
     pie.SetBorderWidth(0);
     pie.SetChart3D(false);
@@ -260,7 +260,7 @@ TEST(HitTest, DoughnutFocusOutlineIsUndoneByDrawingItAgain) {
 // before it (a warped pointer, a tap, or the one move swallowed after a change), and the
 // last move's hit then names another place or nothing.
 TEST(HitTest, PressWithoutAMoveBeforeItHitsWhatIsUnderThePress) {
-    TSCPie pie;
+    TPieChart pie;
     Plain(pie, 400, 200, false, {25, 75});
     pie.SetExploded(false);
     pie.SetFont(charttest::Font14());
@@ -313,7 +313,7 @@ TEST(HitTest, PressWithoutAMoveBeforeItHitsWhatIsUnderThePress) {
 // The focus outline follows the press, so it always matches the current hit: the old
 // target's outline goes, the pressed one's appears, and the click removes it again.
 TEST(HitTest, PressMovesTheFocusOutlineAndTheClickRemovesIt) {
-    TSCPie pie;
+    TPieChart pie;
     Plain(pie, 200, 200, false, {25, 75});
     pie.SetExploded(false);
     pie.SetShowHint(true);

@@ -24,7 +24,7 @@ struct LaidOut {
         pie.Changed(3);
         pie.Layout(canvas, bitmap.Bounds(), pie.BorderWidth());
     }
-    TSCPie pie;
+    TPieChart pie;
     gfx::Bitmap bitmap;
     gfx::Canvas canvas;
 };

@@ -17,19 +17,19 @@ class MainWindowChartTest : public ::testing::Test {
 protected:
     wm::headless::HeadlessSession h{1000, 700};
     std::unique_ptr<vcl::TApplication> app = std::make_unique<vcl::TApplication>();
-    TSCPieControl* chart = nullptr;
+    TPieChartControl* chart = nullptr;
 
     void SetUp() override {
         form = app->CreateForm<vcl::TForm>();
         form->SetBorderStyle(vcl::bsNone);
         form->SetBoundsRect({100, 50, 100 + 742, 50 + 534});
-        chart = new TSCPieControl(form);
+        chart = new TPieChartControl(form);
         chart->SetParent(form);
         chart->SetBounds(177 + 1, 22 + 1, 563, 491);  // the panel's client area
         SetUpMainWindowChart(*chart);
         chart->Chart().SetNumberSeparators({".", ""});
-        chart->Chart().OnAfterDraw = [this](TSCMain&) { ++paints; };
-        chart->Chart().OnChange = [this](TSCMain&) { ++changes; };
+        chart->Chart().OnAfterDraw = [this](TChartBase&) { ++paints; };
+        chart->Chart().OnChange = [this](TChartBase&) { ++changes; };
         form->Show();
         h.ProcessPending();
     }
@@ -50,7 +50,7 @@ protected:
 }  // namespace
 
 TEST_F(MainWindowChartTest, StartUpSettings) {
-    const TSCPie& pie = chart->Chart();
+    const TPieChart& pie = chart->Chart();
     EXPECT_EQ(pie.Kind(), ckPie);
     EXPECT_TRUE(pie.Chart3D());
     EXPECT_EQ(pie.Options(), (TPieOptions{coShowLabel, coShowPercent}));
@@ -81,7 +81,7 @@ TEST_F(MainWindowChartTest, ARefreshFillsTheChartAndRepaintsOnce) {
     EXPECT_EQ(changes, 6);  // caption, two values, two names, the end of the update
     h.ProcessPending();
     EXPECT_EQ(paints, 1);
-    const TSCPie& pie = chart->Chart();
+    const TPieChart& pie = chart->Chart();
     EXPECT_EQ(pie.BottomCaption(), "Laufwerk: c: [System]");
     EXPECT_EQ(pie.GetValue(1, 1), 41203.0f);
     EXPECT_EQ(pie.GetValue(2, 1), 78552.0f);
@@ -101,10 +101,10 @@ TEST_F(MainWindowChartTest, ARefreshFillsTheChartAndRepaintsOnce) {
 }
 
 TEST_F(MainWindowChartTest, ClicksWithoutAHoverBeforeThemToggleWhatIsUnderThePress) {
-    TSCPie& pie = chart->Chart();
+    TPieChart& pie = chart->Chart();
     ShowDriveSpace(pie, 25, 75, cuMB, "c:");
     h.ProcessPending();
-    pie.OnClickOnChart = [&](TSCMain&, TShiftState, int s, int, int l) { ToggleClickedSlice(pie, s, l); };
+    pie.OnClickOnChart = [&](TChartBase&, TShiftState, int s, int, int l) { ToggleClickedSlice(pie, s, l); };
     const TRect r = pie.PieRect();
     const TPoint onSlice2 = ScreenOf({r.Left + r.Width() / 5, r.Top + r.Height() / 2});
     const TRect lr = pie.LegendRect();
@@ -127,11 +127,11 @@ TEST_F(MainWindowChartTest, ClicksWithoutAHoverBeforeThemToggleWhatIsUnderThePre
 }
 
 TEST_F(MainWindowChartTest, SliceAndLegendClicksToggleTheSlice) {
-    TSCPie& pie = chart->Chart();
+    TPieChart& pie = chart->Chart();
     ShowDriveSpace(pie, 25, 75, cuMB, "c:");
     h.ProcessPending();
     int lastLegend = -1;
-    pie.OnClickOnChart = [&](TSCMain&, TShiftState, int s, int, int l) {
+    pie.OnClickOnChart = [&](TChartBase&, TShiftState, int s, int, int l) {
         lastLegend = l;
         ToggleClickedSlice(pie, s, l);
     };

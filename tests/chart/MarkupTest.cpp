@@ -172,7 +172,7 @@ TEST(Markup, EmptyFaceFallsBackAndSizeApplies) {
 }
 
 TEST(HintWindow, NameAndShareShowOnTwoLines) {
-    TSCHintWindow window;
+    TChartHintWindow window;
     const std::string text = "name<br>37.5%";
     TPoint size = MeasureMarkup(window.Canvas(), text);
     window.ActivateHint(TRect::FromSize(0, 0, size.X + 8, size.Y + 2), text, {0, 0, 1000, 1000});
@@ -194,7 +194,7 @@ TEST(HintWindow, NameAndShareShowOnTwoLines) {
 }
 
 TEST(HintWindow, StaysInsideTheDesktop) {
-    TSCHintWindow window;
+    TChartHintWindow window;
     window.ActivateHint({990, 990, 1050, 1020}, "x", {0, 0, 1000, 1000});
     EXPECT_EQ(window.BoundsRect(), TRect(940, 966, 1000, 1000));
     window.ActivateHint({-5, 10, 2000, 20}, "x", {0, 0, 1000, 1000});

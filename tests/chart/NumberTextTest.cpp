@@ -4,7 +4,7 @@
 #include <string>
 
 #include "chart/NumberText.h"
-#include "chart/TSCPie.h"
+#include "chart/TPieChart.h"
 
 using namespace chart;
 
@@ -14,7 +14,7 @@ const NumberSeparators kGerman{",", "."};
 }  // namespace
 
 TEST(FormatValue, EmptyTemplateWritesTheWidenedFloatWithFifteenDigits) {
-    TSCPie pie;
+    TPieChart pie;
     pie.SetNumberSeparators(kC);
     EXPECT_EQ(pie.FormatValue(0.1f), "0.100000001490116");
     EXPECT_EQ(pie.FormatValue(12.0f), "12");
@@ -47,7 +47,7 @@ TEST(FormatValue, TemplatesThatDoNotFitAFloatGiveEmptyTexts) {
     for (const char* bad : {"%d", "%s", "%x", "%u", "%p", "%", "%.", "%5", "%f %f", "%1:f", "%*f", "%.*f", "%q"})
         EXPECT_EQ(FormatTemplate(bad, 12.0L, kC), "") << bad;
 
-    TSCPie pie;
+    TPieChart pie;
     pie.SetValueFormat("%d");
     EXPECT_EQ(pie.FormatValue(12.0f), "");
 }
@@ -59,7 +59,7 @@ TEST(FormatValue, AbsurdWidthsAndPrecisionsAreBounded) {
 }
 
 TEST(FormatPercent, PictureWithAtMostTwoDecimals) {
-    TSCPie pie;
+    TPieChart pie;
     pie.SetNumberSeparators(kC);
     EXPECT_EQ(pie.FormatPercent(12.5f, false), "12.5%");
     EXPECT_EQ(pie.FormatPercent(100.0f, false), "100%");
@@ -76,7 +76,7 @@ TEST(FormatValue, SeparatorsComeFromTheLocale) {
     const char* before = std::getenv("LC_ALL");
     const std::string saved = before ? before : "";
     setenv("LC_ALL", "C", 1);
-    TSCPie pie;
+    TPieChart pie;
     EXPECT_EQ(pie.FormatValue(1234.5f), "1234.5");
     EXPECT_EQ(pie.FormatPercent(37.5f, true), "(37.5%)");
     pie.SetValueFormat("%.1n");

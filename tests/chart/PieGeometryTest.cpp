@@ -25,7 +25,7 @@ TEST(PieGeometry, FitSize) {
 }
 
 TEST(PieGeometry, ThreeDPieInALowAreaIs160By80) {
-    TSCPie pie;
+    TPieChart pie;
     pie.SetBounds(0, 0, 400, 100);
     pie.SetBorderWidth(0);
     pie.SetExploded(false);
@@ -61,7 +61,7 @@ TEST(PieGeometry, DarkenedColours) {
 
 TEST(PieGeometry, ExplodeReserveAndPulledOutSlice) {
     // Plot 400 x 400, 2D, PercentExplode 20: b1 = 40, b2 = 32, so 36 on each side.
-    TSCPie pie;
+    TPieChart pie;
     pie.SetBounds(0, 0, 400, 400);
     pie.SetBorderWidth(0);
     pie.SetChart3D(false);
@@ -89,7 +89,7 @@ TEST(PieGeometry, ExplodeReserveAndPulledOutSlice) {
 }
 
 TEST(PieGeometry, TwoSlicesInASquare) {
-    TSCPie pie;
+    TPieChart pie;
     pie.SetBounds(0, 0, 200, 200);
     pie.SetBorderWidth(0);
     pie.SetChart3D(false);
@@ -110,7 +110,7 @@ TEST(PieGeometry, TwoSlicesInASquare) {
 }
 
 TEST(PieGeometry, SingleFullSliceAndZeroSlicesLeaveNoGap) {
-    TSCPie pie;
+    TPieChart pie;
     pie.SetBounds(0, 0, 200, 200);
     pie.SetBorderWidth(0);
     pie.SetChart3D(false);

@@ -6,7 +6,7 @@ using namespace chart;
 
 namespace {
 
-void TwoSlices(TSCPie& pie, int w, int h, bool chart3D, TAntiAlias aa) {
+void TwoSlices(TPieChart& pie, int w, int h, bool chart3D, TAntiAlias aa) {
     pie.SetBounds(0, 0, w, h);
     pie.SetBorderWidth(0);
     pie.SetChart3D(chart3D);
@@ -29,7 +29,7 @@ bool Between(TColor c, TColor a, TColor b) {
 
 TEST(Render, SmoothingBlendsTheRimButKeepsSolidInteriors) {
     for (TAntiAlias aa : {aaLo, aaHi}) {
-        TSCPie pie;
+        TPieChart pie;
         TwoSlices(pie, 200, 200, false, aa);
         pie.SetForeColor(clRed);  // the slice 2 fill is red too: only the rim meets white
         charttest::FakeHost host(pie);
@@ -52,7 +52,7 @@ TEST(Render, SmoothingBlendsTheRimButKeepsSolidInteriors) {
 }
 
 TEST(Render, ThreeDWallsAreDarkened) {
-    TSCPie pie;
+    TPieChart pie;
     TwoSlices(pie, 400, 300, true, aaNone);
     charttest::FakeHost host(pie);
     pie.Paint(host.canvas);
@@ -64,7 +64,7 @@ TEST(Render, ThreeDWallsAreDarkened) {
 }
 
 TEST(Render, ThreeDDoughnutHoleShowsTheFarWall) {
-    TSCPie pie;
+    TPieChart pie;
     TwoSlices(pie, 400, 300, true, aaNone);
     pie.SetKind(ckDoughnut);
     pie.SetValue(1, 1, 50);
@@ -82,7 +82,7 @@ TEST(Render, ThreeDDoughnutHoleShowsTheFarWall) {
 }
 
 TEST(Render, TinyTargetsAreDrawnWithoutSmoothing) {
-    TSCPie pie;
+    TPieChart pie;
     TwoSlices(pie, 200, 200, false, aaHi);
     gfx::Bitmap tiny;
     EXPECT_NO_THROW(pie.DrawToGraphic(tiny, aaHi, 1, 1, 0));
@@ -95,11 +95,11 @@ TEST(Render, TinyTargetsAreDrawnWithoutSmoothing) {
 }
 
 TEST(Render, PaintRedrawsOnlyAfterChangesAndResizes) {
-    TSCPie pie;
+    TPieChart pie;
     TwoSlices(pie, 200, 200, false, aaNone);
     charttest::FakeHost host(pie);
     int afterDraw = 0;
-    pie.OnAfterDraw = [&](TSCMain&) { ++afterDraw; };
+    pie.OnAfterDraw = [&](TChartBase&) { ++afterDraw; };
     pie.Paint(host.canvas);
     EXPECT_EQ(pie.RedrawLevel(), 0);
     pie.Paint(host.canvas);  // only copied
@@ -111,7 +111,7 @@ TEST(Render, PaintRedrawsOnlyAfterChangesAndResizes) {
 }
 
 TEST(Render, LegendMarkersAndTextsAreDrawn) {
-    TSCPie pie;
+    TPieChart pie;
     TwoSlices(pie, 400, 200, true, aaNone);
     pie.SetFont(charttest::Font14());
     pie.Legend().SetVisible(true);
@@ -148,7 +148,7 @@ TEST(Render, OddSizesAndDataDrawWithoutFaults) {
         {300, 40, 0, true, ckPie, {1, 1}},             // lower than the labels
     };
     for (const Case& c : cases) {
-        TSCPie pie;
+        TPieChart pie;
         pie.SetBounds(0, 0, c.w, c.h);
         pie.SetBorderWidth(c.border);
         pie.SetChart3D(c.chart3D);
@@ -171,7 +171,7 @@ TEST(Render, OddSizesAndDataDrawWithoutFaults) {
 }
 
 TEST(Render, ThreeDSingleFullSliceHasAFrontRimAndEdgeLines) {
-    TSCPie pie;
+    TPieChart pie;
     TwoSlices(pie, 400, 300, true, aaNone);
     pie.SetNSeries(1);
     pie.SetValue(1, 1, 5);
@@ -190,7 +190,7 @@ TEST(Render, ThreeDSingleFullSliceHasAFrontRimAndEdgeLines) {
 }
 
 TEST(Render, PulledOutThreeDSliceMovesHalfAsFarDown) {
-    TSCPie pie;
+    TPieChart pie;
     TwoSlices(pie, 400, 300, true, aaNone);
     pie.SetNSeries(4);
     for (int s = 1; s <= 4; ++s) pie.SetValue(s, 1, 1);

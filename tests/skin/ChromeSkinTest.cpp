@@ -13,8 +13,8 @@ namespace {
 
 class ChromeSkin : public ::testing::Test {
 protected:
-    TbsSkinData data;
-    TbsCompressedStoredSkin chrome;
+    TSkinData data;
+    TCompressedStoredSkin chrome;
     void SetUp() override {
         ASSERT_TRUE(LoadEmbeddedChromeSkin(data, chrome, [](const std::string& e) { FAIL() << e; }));
     }
@@ -34,11 +34,11 @@ protected:
     }
 };
 
-bool Corners(const TbsDataSkinCustomControl& r) { return r.rightbottompoint.X != 0 && r.rightbottompoint.Y != 0; }
-bool Horizontal(const TbsDataSkinCustomControl& r) {
+bool Corners(const TDataSkinCustomControl& r) { return r.rightbottompoint.X != 0 && r.rightbottompoint.Y != 0; }
+bool Horizontal(const TDataSkinCustomControl& r) {
     return !Corners(r) && (r.righttoppoint.X != 0 || r.righttoppoint.Y != 0);
 }
-bool Vertical(const TbsDataSkinCustomControl& r) {
+bool Vertical(const TDataSkinCustomControl& r) {
     return !Corners(r) && !Horizontal(r) && (r.leftbottompoint.X != 0 || r.leftbottompoint.Y != 0);
 }
 
@@ -55,7 +55,7 @@ TEST_F(ChromeSkin, ContainerAndFrame) {
     EXPECT_FALSE(data.Mask().IsBlack(0, 0));  // rounded top corners cut away
     EXPECT_TRUE(data.Mask().IsBlack(0, 139));
 
-    const TbsFormInfo& f = data.FormInfo();
+    const TFormInfo& f = data.FormInfo();
     EXPECT_EQ(f.clientrect, TRect(5, 24, 157, 135));
     for (TPoint p : {f.lefttoppoint, f.righttoppoint, f.leftbottompoint, f.rightbottompoint}) {
         EXPECT_GE(p.X, 5);
@@ -75,16 +75,16 @@ TEST_F(ChromeSkin, ContainerAndFrame) {
     const int rollup = data.FindObjectRecord("rollupbutton");
     const int tray = data.FindObjectRecord("traybutton");
     EXPECT_GT(tray, rollup);
-    auto& t = Object<TbsDataSkinStdButton>("traybutton");
+    auto& t = Object<TDataSkinStdButton>("traybutton");
     EXPECT_EQ(t.command, cmRollUp);
     EXPECT_EQ(t.skinrect, TRect(1, 9, 15, 23));
     EXPECT_GE(f.captionrect.Left, t.skinrect.Right);  // the system menu button cannot cover it
-    EXPECT_EQ(Object<TbsDataSkinStdButton>("closebutton").command, cmClose);
-    EXPECT_EQ(Object<TbsDataSkinStdButton>("minbutton").command, cmMinimize);
-    EXPECT_EQ(Object<TbsDataSkinStdButton>("sysmenubutton").command, cmSysMenu);
-    auto& max = Object<TbsDataSkinStdButton>("maxbutton");
+    EXPECT_EQ(Object<TDataSkinStdButton>("closebutton").command, cmClose);
+    EXPECT_EQ(Object<TDataSkinStdButton>("minbutton").command, cmMinimize);
+    EXPECT_EQ(Object<TDataSkinStdButton>("sysmenubutton").command, cmSysMenu);
+    auto& max = Object<TDataSkinStdButton>("maxbutton");
     EXPECT_EQ(max.command, cmMaximize);
-    EXPECT_NE(max.activepictureindex, Object<TbsDataSkinStdButton>("closebutton").activepictureindex);
+    EXPECT_NE(max.activepictureindex, Object<TDataSkinStdButton>("closebutton").activepictureindex);
 
     // The window shape: the mask turns into a region without the corner pixels.
     auto region = TileFrameRegion(data.Mask(), {f.lefttoppoint, f.righttoppoint, f.leftbottompoint,
@@ -97,7 +97,7 @@ TEST_F(ChromeSkin, ContainerAndFrame) {
 }
 
 TEST_F(ChromeSkin, ControlGeometry) {
-    auto& button = Control<TbsDataSkinButtonControl>("button");
+    auto& button = Control<TDataSkinButtonControl>("button");
     EXPECT_EQ(button.skinrect.Height(), 25);
     EXPECT_EQ(button.righttoppoint, TPoint(24, 13));
     EXPECT_EQ(button.rightbottompoint, TPoint(0, 0));
@@ -105,17 +105,17 @@ TEST_F(ChromeSkin, ControlGeometry) {
     EXPECT_TRUE(button.disabledskinrect.IsEmpty());
     EXPECT_FALSE(button.morphing);
     EXPECT_NE(button.disabledfontcolor, button.font.fontcolor);
-    EXPECT_TRUE(Corners(Control<TbsDataSkinButtonControl>("resizebutton")));
+    EXPECT_TRUE(Corners(Control<TDataSkinButtonControl>("resizebutton")));
 
     for (const char* name : {"panel", "groupbox", "toolpanel", "statusbar", "bigtoolpanel"}) {
-        auto& p = Control<TbsDataSkinPanelControl>(name);
+        auto& p = Control<TDataSkinPanelControl>(name);
         EXPECT_TRUE(Corners(p)) << name;
         EXPECT_TRUE(p.rollupmarkerrect.IsEmpty()) << name;
         EXPECT_TRUE(p.checkimagerect.IsEmpty()) << name;
     }
-    auto& panel = Control<TbsDataSkinPanelControl>("panel");
+    auto& panel = Control<TDataSkinPanelControl>("panel");
     EXPECT_EQ(panel.clientrect, TRect(2, 2, panel.skinrect.Width() - 2, panel.skinrect.Height() - 2));
-    auto& group = Control<TbsDataSkinPanelControl>("groupbox");
+    auto& group = Control<TDataSkinPanelControl>("groupbox");
     EXPECT_EQ(group.skinrect.Width(), 59);
     EXPECT_EQ(group.skinrect.Height(), 52);
     EXPECT_EQ(group.lefttoppoint, TPoint(8, 20));
@@ -125,16 +125,16 @@ TEST_F(ChromeSkin, ControlGeometry) {
     EXPECT_EQ(group.captionrect, TRect(3, 2, 56, 18));
     EXPECT_EQ(group.alignment, taCenter);
 
-    auto& ex = Control<TbsDataSkinExPanelControl>("expanel");
+    auto& ex = Control<TDataSkinExPanelControl>("expanel");
     EXPECT_TRUE(Corners(ex));
     EXPECT_EQ(ex.clientrect, TRect(1, 20, ex.skinrect.Width() - 1, ex.skinrect.Height() - 1));
     EXPECT_EQ(ex.rollvskinrect.Height(), 20);
     EXPECT_EQ(ex.rollhskinrect.Width(), 20);
-    auto& box = Control<TbsDataSkinScrollBoxControl>("scrollbox");
+    auto& box = Control<TDataSkinScrollBoxControl>("scrollbox");
     EXPECT_TRUE(Corners(box));
     EXPECT_EQ(box.clientrect, TRect(1, 1, box.skinrect.Width() - 1, box.skinrect.Height() - 1));
 
-    auto& combo = Control<TbsDataSkinComboBox>("combobox");
+    auto& combo = Control<TDataSkinComboBox>("combobox");
     EXPECT_EQ(combo.skinrect.Width(), 58);
     EXPECT_EQ(combo.skinrect.Height(), 21);
     EXPECT_EQ(combo.buttonrect, TRect(41, 0, 58, 21));
@@ -142,13 +142,13 @@ TEST_F(ChromeSkin, ControlGeometry) {
     EXPECT_TRUE(Horizontal(combo));
     EXPECT_TRUE(combo.activebuttonrect.IsEmpty());
     EXPECT_EQ(combo.listboxname, "listbox");
-    auto& list = Control<TbsDataSkinListBox>("listbox");
+    auto& list = Control<TDataSkinListBox>("listbox");
     EXPECT_EQ(list.itemrect.Height(), 21);
     EXPECT_EQ(8 * 21 + list.skinrect.Height() - list.clientrect.Height(), 172);
 
-    auto& radio = Control<TbsDataSkinCheckRadioControl>("radiobox");
+    auto& radio = Control<TDataSkinCheckRadioControl>("radiobox");
     EXPECT_TRUE(Horizontal(radio));
-    EXPECT_TRUE(Horizontal(Control<TbsDataSkinCheckRadioControl>("checkbox")));
+    EXPECT_TRUE(Horizontal(Control<TDataSkinCheckRadioControl>("checkbox")));
     EXPECT_EQ(radio.skinrect.Width(), 33);
     EXPECT_EQ(radio.skinrect.Height(), 19);
     EXPECT_EQ(radio.checkimagearea, TRect(3, 3, 16, 16));
@@ -156,24 +156,24 @@ TEST_F(ChromeSkin, ControlGeometry) {
     EXPECT_EQ(radio.checkimagerect.Width(), 13);
     EXPECT_EQ(radio.checkimagerect.Height(), 13);
 
-    EXPECT_TRUE(Horizontal(Control<TbsDataSkinScrollBarControl>("hscrollbar")));
-    EXPECT_TRUE(Horizontal(Control<TbsDataSkinScrollBarControl>("bothhscrollbar")));
-    EXPECT_TRUE(Vertical(Control<TbsDataSkinScrollBarControl>("vscrollbar")));
-    auto& edit = Control<TbsDataSkinEditControl>("edit");
+    EXPECT_TRUE(Horizontal(Control<TDataSkinScrollBarControl>("hscrollbar")));
+    EXPECT_TRUE(Horizontal(Control<TDataSkinScrollBarControl>("bothhscrollbar")));
+    EXPECT_TRUE(Vertical(Control<TDataSkinScrollBarControl>("vscrollbar")));
+    auto& edit = Control<TDataSkinEditControl>("edit");
     EXPECT_EQ(edit.skinrect.Width(), 57);
     EXPECT_EQ(edit.skinrect.Height(), 21);
     EXPECT_EQ(edit.clientrect, TRect(3, 3, 54, 18));
 }
 
 TEST_F(ChromeSkin, MenusAndEveryKind) {
-    auto& bar = Control<TbsDataSkinMainMenuBar>("mainmenubar");
+    auto& bar = Control<TDataSkinMainMenuBar>("mainmenubar");
     EXPECT_EQ(bar.skinrect.Height(), 22);
     EXPECT_EQ(bar.itemsrect, TRect(1, 1, bar.skinrect.Width() - 1, 21));
-    auto& barItem = Object<TbsDataSkinMainMenuBarItem>(bar.menubaritem.c_str());
+    auto& barItem = Object<TDataSkinMainMenuBarItem>(bar.menubaritem.c_str());
     EXPECT_EQ(barItem.skinrect.Width(), 61);
     EXPECT_EQ(barItem.textrect.Width(), 51);
     EXPECT_EQ(barItem.skinrect.Height(), 20);
-    auto& item = Object<TbsDataSkinMenuItem>("menuitem");
+    auto& item = Object<TDataSkinMenuItem>("menuitem");
     EXPECT_EQ(item.skinrect.Width(), 67);
     EXPECT_EQ(item.skinrect.Height(), 20);
     EXPECT_EQ(item.dividerrect.Height(), 5);
@@ -229,9 +229,9 @@ TEST(SkinStartUp, AFailingSkinIsReportedOnceAndLeavesTheLooksWithoutSkin) {
     skintest::RecordingSink sink;
     sink.owner = &owner;
     sink.forms = {&owner};
-    TbsSkinData data;
+    TSkinData data;
     data.SetNoticeSink(&sink);
-    TbsCompressedStoredSkin stored;
+    TCompressedStoredSkin stored;
     std::vector<std::string> reports;
     const std::vector<uint8_t> junk = {0x78, 0xDA, 1, 2, 3, 4, 5};
     EXPECT_FALSE(LoadSkinAtStartUp(data, stored, junk, [&](const std::string& e) { reports.push_back(e); }));

@@ -5,9 +5,9 @@
 
 #include "gfx/ImageError.h"
 #include "skin/SkinImporter.h"
-#include "skin/TbsCompressedStoredSkin.h"
-#include "skin/TbsSkinData.h"
-#include "skin/TbsStoredSkin.h"
+#include "skin/TCompressedStoredSkin.h"
+#include "skin/TSkinData.h"
+#include "skin/TStoredSkin.h"
 #include "SkinTestSupport.h"
 
 using namespace skin;
@@ -20,8 +20,8 @@ const std::string kMinimalText =
     "[VERSION]\r\nskinname=Probe\r\n[PICTURES]\r\n[FORMINFO]\r\nclientrect=5,24,157,135\r\n"
     "[SKINOBJECTS]\r\ncount=1\r\n0=caption:caption\r\n[SKINCONTROLS]\r\ncount=1\r\n0=button:button\r\n";
 
-std::unique_ptr<TbsCompressedStoredSkin> Compressed(const std::vector<uint8_t>& container) {
-    auto stored = std::make_unique<TbsCompressedStoredSkin>();
+std::unique_ptr<TCompressedStoredSkin> Compressed(const std::vector<uint8_t>& container) {
+    auto stored = std::make_unique<TCompressedStoredSkin>();
     stored->SetCompressedData(DeflateSkin(container));
     return stored;
 }
@@ -29,7 +29,7 @@ std::unique_ptr<TbsCompressedStoredSkin> Compressed(const std::vector<uint8_t>& 
 struct Loader {
     int owner = 0;
     skintest::RecordingSink sink;
-    TbsSkinData data;
+    TSkinData data;
     Loader() {
         sink.owner = &owner;
         sink.forms = {&owner};
@@ -110,7 +110,7 @@ TEST(SkinContainer, EmptyStoredSkinChangesNothing) {
     Loader l;
     l.data.LoadCompressedSkin(*Compressed(MakeContainer(1, {{}, {}, {}}, {}, kMinimalText)));
     l.sink.sent.clear();
-    TbsCompressedStoredSkin empty;
+    TCompressedStoredSkin empty;
     EXPECT_TRUE(empty.IsEmpty());
     l.data.LoadCompressedSkin(empty);
     EXPECT_FALSE(l.data.Empty());
@@ -138,7 +138,7 @@ TEST(SkinContainer, DamagedContainersFailWithTheSkinClearedAndNoCompletion) {
                           Case{"short container", DeflateSkin(shortContainer), "Stream-Lesefehler"},
                           Case{"empty container", DeflateSkin({}), "Stream-Lesefehler"}}) {
         Loader l;
-        TbsCompressedStoredSkin stored;
+        TCompressedStoredSkin stored;
         stored.SetCompressedData(c.compressed);
         try {
             l.data.LoadCompressedSkin(stored);
@@ -155,7 +155,7 @@ TEST(SkinContainer, DamagedContainersFailWithTheSkinClearedAndNoCompletion) {
 
 TEST(StoredSkin, MissingSectionStopsWithAnEmptySkin) {
     Loader l;
-    TbsStoredSkin stored;
+    TStoredSkin stored;
     stored.SetIniStrings({"[VERSION]", "[PICTURES]", "[FORMINFO]", "[SKINOBJECTS]"});
     l.data.SetStoredSkin(&stored);
     EXPECT_TRUE(l.data.Empty());
@@ -170,13 +170,13 @@ TEST(StoredSkin, MissingSectionStopsWithAnEmptySkin) {
 }
 
 TEST(StoredSkin, PicturesDataRoundTripsAndDestructionDropsTheReference) {
-    TbsSkinData data;
+    TSkinData data;
     {
-        TbsStoredSkin stored;
+        TStoredSkin stored;
         stored.Pictures().picture = gfx::Bitmap(7, 3);
         stored.Pictures().picture.SetPixel(6, 2, clRed);
         stored.Pictures().activepictures.emplace_back(2, 2);
-        TbsStoredSkin copy;
+        TStoredSkin copy;
         copy.SetPicturesData(stored.PicturesData());
         EXPECT_EQ(copy.Pictures().picture.Pixel(6, 2), clRed);
         EXPECT_EQ(copy.Pictures().activepictures.size(), 1u);
@@ -215,7 +215,7 @@ TEST_F(SkinImport, PacksPicturesAndLinesAtLevelNine) {
     Write("skin.ini",
           "[VERSION]\nskinname=T\n[PICTURES]\npicture=frame.bmp\ninactivepicture=\nmask=\n"
           "activepicturescount=2\n0=a.bmp\n1=b.bmp\n[FORMINFO]\n[SKINOBJECTS]\n[SKINCONTROLS]");
-    TbsCompressedStoredSkin stored;
+    TCompressedStoredSkin stored;
     ASSERT_TRUE(stored.ImportFile((dir / "skin.ini").string()));
     EXPECT_EQ(stored.FileName(), "skin.ini");
     ASSERT_GE(stored.CompressedData().size(), 2u);
@@ -241,7 +241,7 @@ TEST_F(SkinImport, PacksPicturesAndLinesAtLevelNine) {
 
 TEST_F(SkinImport, FailuresKeepTheOldContainer) {
     Write("ok.ini", "[VERSION]\n[PICTURES]\n[FORMINFO]\n[SKINOBJECTS]\n[SKINCONTROLS]\n");
-    TbsCompressedStoredSkin stored;
+    TCompressedStoredSkin stored;
     ASSERT_TRUE(stored.ImportFile((dir / "ok.ini").string()));
     const std::vector<uint8_t> before(stored.CompressedData().begin(), stored.CompressedData().end());
 

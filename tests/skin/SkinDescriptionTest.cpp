@@ -1,21 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "skin/SkinExtraControlRecords.h"
-#include "skin/TbsSkinData.h"
+#include "skin/TSkinData.h"
 #include "SkinTestSupport.h"
 
 using namespace skin;
 
 namespace {
 
-void Read(TbsSkinData& data, const std::string& text) {
+void Read(TSkinData& data, const std::string& text) {
     data.ReadDescription(DescriptionFromCp1252(SplitLines(text)));
 }
 
 }  // namespace
 
 TEST(SkinDescription, ObjectListSkipsEntriesWithoutColonOrKnownKind) {
-    TbsSkinData data;
+    TSkinData data;
     Read(data,
          "[SKINOBJECTS]\ncount=5\n0=caption:caption\n1=nocolon\n2=odd:gizmo\n3=close:stdbutton\n"
          "4=user:userobject\n"
@@ -23,7 +23,7 @@ TEST(SkinDescription, ObjectListSkipsEntriesWithoutColonOrKnownKind) {
          "[close]\nskinrect=10,1,22,13\ncommand=cmclose\ndownrect=0,0,12,12\nhint=Schlie\xDF" "en\n"
          "[user]\nskinrect=5,6,7,8\nhint=ignored\n");
     ASSERT_EQ(data.ObjectRecords().size(), 3u);
-    auto* caption = dynamic_cast<const TbsDataSkinCaption*>(data.ObjectRecord(0));
+    auto* caption = dynamic_cast<const TDataSkinCaption*>(data.ObjectRecord(0));
     ASSERT_NE(caption, nullptr);
     EXPECT_EQ(caption->skinrect, TRect(1, 2, 3, 4));  // the parent's key
     EXPECT_EQ(caption->alignment, taLeftJustify);
@@ -31,13 +31,13 @@ TEST(SkinDescription, ObjectListSkipsEntriesWithoutColonOrKnownKind) {
     EXPECT_TRUE(caption->fontstyle.bold);
     EXPECT_EQ(caption->fontname, "Arial");
     EXPECT_EQ(caption->fontheight, 14);
-    auto* close = dynamic_cast<const TbsDataSkinStdButton*>(data.ObjectRecord(1));
+    auto* close = dynamic_cast<const TDataSkinStdButton*>(data.ObjectRecord(1));
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->command, cmClose);
     EXPECT_EQ(close->downrect, TRect(0, 0, 12, 12));
     EXPECT_EQ(close->activepictureindex, -1);
     EXPECT_EQ(close->hint, "Schließen");  // Windows-1252 in the text, UTF-8 in memory
-    auto* user = dynamic_cast<const TbsDataUserObject*>(data.ObjectRecord(2));
+    auto* user = dynamic_cast<const TDataUserObject*>(data.ObjectRecord(2));
     ASSERT_NE(user, nullptr);
     EXPECT_EQ(user->skinrect, TRect(5, 6, 7, 8));
     EXPECT_EQ(user->hint, "");  // a user object reads its rectangle only
@@ -46,7 +46,7 @@ TEST(SkinDescription, ObjectListSkipsEntriesWithoutColonOrKnownKind) {
 }
 
 TEST(SkinDescription, FindControlRecordIsExactAndFindsTheFirst) {
-    TbsSkinData data;
+    TSkinData data;
     Read(data,
          "[SKINCONTROLS]\ncount=4\n0=button:button\n1=panel:panel\n2=button:button\n3=box:nokind\n"
          "[button]\nskinrect=0,0,60,25\nrighttoppoint=24,13\n");
@@ -58,7 +58,7 @@ TEST(SkinDescription, FindControlRecordIsExactAndFindsTheFirst) {
     EXPECT_EQ(data.ControlRecord(3), nullptr);
     EXPECT_EQ(data.ControlRecord(-1), nullptr);
     // A record whose section is missing gets every default.
-    auto* panel = dynamic_cast<const TbsDataSkinPanelControl*>(data.ControlRecord(1));
+    auto* panel = dynamic_cast<const TDataSkinPanelControl*>(data.ControlRecord(1));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->pictureindex, -1);
     EXPECT_EQ(panel->bgpictureindex, -1);
@@ -67,13 +67,13 @@ TEST(SkinDescription, FindControlRecordIsExactAndFindsTheFirst) {
 }
 
 TEST(SkinDescription, ControlRecordsReadParentKeysFirst) {
-    TbsSkinData data;
+    TSkinData data;
     Read(data,
          "[SKINCONTROLS]\ncount=4\n0=lb:checklistbox\n1=ud:updown\n2=lbl:stdlabel\n3=mb:menubutton\n"
          "[lb]\npictureindex=4\nclientrect=2,2,50,50\nitemrect=0,0,40,21\ncheckimagerect=1,1,14,14\n"
          "[ud]\nlefttoppoint=3,3\nclientrect=1,1,5,5\nupbuttonrect=0,0,9,9\n"
          "[mb]\nskinrect=0,0,70,25\ndisabledfontcolor=8421504\ntrackbuttonrect=55,0,70,25\n");
-    auto* lb = dynamic_cast<const TbsDataSkinCheckListBox*>(data.ControlRecord(0));
+    auto* lb = dynamic_cast<const TDataSkinCheckListBox*>(data.ControlRecord(0));
     ASSERT_NE(lb, nullptr);
     EXPECT_EQ(lb->pictureindex, 4);
     EXPECT_EQ(lb->clientrect, TRect(2, 2, 50, 50));
@@ -81,15 +81,15 @@ TEST(SkinDescription, ControlRecordsReadParentKeysFirst) {
     EXPECT_EQ(lb->checkimagerect, TRect(1, 1, 14, 14));
     EXPECT_EQ(lb->vscrollbarname, "vscrollbar");
     // An up-down record drops its corner points and client rectangle after reading.
-    auto* ud = dynamic_cast<const TbsDataSkinUpDownControl*>(data.ControlRecord(1));
+    auto* ud = dynamic_cast<const TDataSkinUpDownControl*>(data.ControlRecord(1));
     ASSERT_NE(ud, nullptr);
     EXPECT_EQ(ud->lefttoppoint, TPoint());
     EXPECT_EQ(ud->clientrect, TRect());
     EXPECT_EQ(ud->upbuttonrect, TRect(0, 0, 9, 9));
-    auto* lbl = dynamic_cast<const TbsDataSkinStdLabelControl*>(data.ControlRecord(2));
+    auto* lbl = dynamic_cast<const TDataSkinStdLabelControl*>(data.ControlRecord(2));
     ASSERT_NE(lbl, nullptr);
     EXPECT_EQ(lbl->activefontcolor, 16711680);
-    auto* mb = dynamic_cast<const TbsDataSkinMenuButtonControl*>(data.ControlRecord(3));
+    auto* mb = dynamic_cast<const TDataSkinMenuButtonControl*>(data.ControlRecord(3));
     ASSERT_NE(mb, nullptr);
     EXPECT_EQ(mb->skinrect, TRect(0, 0, 70, 25));
     EXPECT_EQ(mb->disabledfontcolor, 8421504);
@@ -97,11 +97,11 @@ TEST(SkinDescription, ControlRecordsReadParentKeysFirst) {
 }
 
 TEST(SkinDescription, FormInfoCornerPointsMoveIntoTheClientRect) {
-    TbsSkinData data;
+    TSkinData data;
     Read(data,
          "[FORMINFO]\nlefttoppoint=2,30\nrighttoppoint=160,3\nleftbottompoint=1,139\n"
          "rightbottompoint=161,138\nclientrect=5,24,157,135\ninactiveeffect=iegrayscale\n");
-    const TbsFormInfo& f = data.FormInfo();
+    const TFormInfo& f = data.FormInfo();
     EXPECT_EQ(f.lefttoppoint, TPoint(5, 30));
     EXPECT_EQ(f.righttoppoint, TPoint(157, 24));
     EXPECT_EQ(f.leftbottompoint, TPoint(5, 135));
@@ -117,13 +117,13 @@ TEST(SkinDescription, FormInfoCornerPointsMoveIntoTheClientRect) {
 }
 
 TEST(SkinDescription, EmptyNumberFieldAbortsTheRead) {
-    TbsSkinData data;
+    TSkinData data;
     EXPECT_THROW(Read(data, "[SKINCONTROLS]\ncount=1\n0=b:button\n[b]\nskinrect=0,,5,5\n"),
                  SkinConvertError);
 }
 
 TEST(SkinDescription, PopupAndHintWindowRecords) {
-    TbsSkinData data;
+    TSkinData data;
     Read(data,
          "[POPUPWINDOW]\nwindowpictureindex=1\nitemsrect=2,2,86,78\nscrollmarkercolor=255\n"
          "[HINTWINDOW]\nfontname=Tahoma\nfontheight=13\nfontstyle=fsbold\n");
@@ -144,7 +144,7 @@ TEST(SkinNotices, OwnerFirstThenEveryOtherFormInOrder) {
     skintest::RecordingSink sink;
     sink.owner = &owner;
     sink.forms = {&other1, &owner, &other2};
-    TbsSkinData data;
+    TSkinData data;
     data.SetNoticeSink(&sink);
     data.NotifySkinForms(WM_SKIN_CHANGED);
     ASSERT_EQ(sink.sent.size(), 3u);

@@ -16,7 +16,7 @@ namespace skintest {
 struct Notice {
     skin::SkinFormId form;
     unsigned message;
-    skin::TbsSkinData* skin;
+    skin::TSkinData* skin;
     intptr_t lParam;
 };
 
@@ -28,7 +28,7 @@ public:
 
     skin::SkinFormId OwnerForm() const override { return owner; }
     std::vector<skin::SkinFormId> Forms() const override { return forms; }
-    void Send(skin::SkinFormId form, unsigned message, skin::TbsSkinData* s, intptr_t l) override {
+    void Send(skin::SkinFormId form, unsigned message, skin::TSkinData* s, intptr_t l) override {
         sent.push_back({form, message, s, l});
     }
     std::vector<unsigned> Messages() const {

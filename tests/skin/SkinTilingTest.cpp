@@ -68,8 +68,8 @@ TEST(SkinTiling, SpanThatIsAMultipleOfTheTileHasNoGapAndNoOverflow) {
 TEST(SkinTiling, TileFrameImagePlacesCornersEdgesAndCentre) {
     // A 20 x 20 control picture at (10, 5), corner points at 6 and 14, client 4..16.
     gfx::Bitmap picture = Coordinates(40, 30);
-    TbsFrameGeometry src{{6, 6}, {14, 6}, {6, 14}, {14, 14}, {4, 4, 16, 16}};
-    TbsFrameGeometry dst{{6, 6}, {34, 6}, {6, 24}, {34, 24}, {4, 4, 36, 26}};
+    TFrameGeometry src{{6, 6}, {14, 6}, {6, 14}, {14, 14}, {4, 4, 16, 16}};
+    TFrameGeometry dst{{6, 6}, {34, 6}, {6, 24}, {34, 24}, {4, 4, 36, 26}};
     gfx::Bitmap image;
     TileFrameImage(image, picture, {10, 5, 30, 25}, src, 40, 30, dst, true);
     ASSERT_EQ(image.Width(), 40);
@@ -86,7 +86,7 @@ TEST(SkinTiling, TileFrameImagePlacesCornersEdgesAndCentre) {
     TileFrameImage(noCentre, picture, {10, 5, 30, 25}, src, 40, 30, dst, false);
     EXPECT_EQ(noCentre.Pixel(20, 15), clBlack);
     // Corner points that coincide give the sized but undrawn image.
-    TbsFrameGeometry flat = src;
+    TFrameGeometry flat = src;
     flat.rb = flat.lt;
     TileFrameImage(noCentre, picture, {10, 5, 30, 25}, flat, 12, 9, dst, true);
     EXPECT_EQ(noCentre.Width(), 12);
@@ -96,9 +96,9 @@ TEST(SkinTiling, TileFrameImagePlacesCornersEdgesAndCentre) {
 TEST(SkinTiling, FrameBordersStretchOrTileTheMiddle) {
     // A 30 x 20 frame: client 3,8,27,17; corners lt 10,9 rt 20,9 lb 10,16 rb 20,16.
     gfx::Bitmap picture = Coordinates(30, 20);
-    TbsFrameGeometry src{{10, 9}, {20, 9}, {10, 16}, {20, 16}, {3, 8, 27, 17}};
-    TbsFrameGeometry dst{{10, 9}, {50, 9}, {10, 46}, {50, 46}, {3, 8, 57, 47}};
-    TbsFrameBorderImages tiled = BuildFrameBorders(picture, src, {}, 60, 50, dst);
+    TFrameGeometry src{{10, 9}, {20, 9}, {10, 16}, {20, 16}, {3, 8, 27, 17}};
+    TFrameGeometry dst{{10, 9}, {50, 9}, {10, 46}, {50, 46}, {3, 8, 57, 47}};
+    TFrameBorderImages tiled = BuildFrameBorders(picture, src, {}, 60, 50, dst);
     ASSERT_EQ(tiled.top.Width(), 60);
     ASSERT_EQ(tiled.top.Height(), 8);
     EXPECT_EQ(SourceColumn(tiled.top, 0), 0);    // left piece over the tiles
@@ -111,13 +111,13 @@ TEST(SkinTiling, FrameBordersStretchOrTileTheMiddle) {
     EXPECT_EQ(SourceRow(tiled.left, 0, 0), 8);    // upper piece
     EXPECT_EQ(SourceRow(tiled.left, 0, 38), 16);  // lower piece, its last row
 
-    TbsFrameStretch all{true, true, true, true};
-    TbsFrameBorderImages stretched = BuildFrameBorders(picture, src, all, 60, 50, dst);
+    TFrameStretch all{true, true, true, true};
+    TFrameBorderImages stretched = BuildFrameBorders(picture, src, all, 60, 50, dst);
     EXPECT_EQ(SourceColumn(stretched.top, 10), 10);
     EXPECT_EQ(SourceColumn(stretched.top, 49), 19);  // 40 columns from 10 sources
     EXPECT_EQ(SourceRow(stretched.right, 0, 37), 15);
 
-    TbsFrameBorderImages forMask = BuildFrameBordersTiled(picture, src, 60, 50, dst);
+    TFrameBorderImages forMask = BuildFrameBordersTiled(picture, src, 60, 50, dst);
     EXPECT_EQ(SourceColumn(forMask.top, 10), 10);  // tiles start at the new left corner
     EXPECT_EQ(SourceColumn(forMask.top, 20), 10);
 }
@@ -168,8 +168,8 @@ TEST(SkinRegions, TileFrameRegion) {
     gfx::Bitmap mask(20, 20);
     mask.Fill(clBlack);
     mask.SetPixel(0, 0, clWhite);
-    TbsFrameGeometry src{{5, 5}, {15, 5}, {5, 15}, {15, 15}, {4, 4, 16, 16}};
-    TbsFrameGeometry dst{{5, 5}, {35, 5}, {5, 25}, {35, 25}, {4, 4, 36, 26}};
+    TFrameGeometry src{{5, 5}, {15, 5}, {5, 15}, {15, 15}, {4, 4, 16, 16}};
+    TFrameGeometry dst{{5, 5}, {35, 5}, {5, 25}, {35, 25}, {4, 4, 36, 26}};
     auto region = TileFrameRegion(mask, src, 40, 30, dst);
     ASSERT_TRUE(region.has_value());
     EXPECT_FALSE(region->Contains(0, 0));
@@ -177,13 +177,13 @@ TEST(SkinRegions, TileFrameRegion) {
     EXPECT_TRUE(region->Contains(39, 29));
     EXPECT_TRUE(region->Contains(20, 15));  // the client rectangle
 
-    TbsFrameGeometry emptyClient = dst;
+    TFrameGeometry emptyClient = dst;
     emptyClient.client = {4, 4, 4, 4};
     auto borders = TileFrameRegion(mask, src, 40, 30, emptyClient);
     ASSERT_TRUE(borders.has_value());
     EXPECT_TRUE(borders->Contains(1, 0));  // the borders still count
 
-    TbsFrameGeometry crossed = dst;
+    TFrameGeometry crossed = dst;
     crossed.rt.X = 2;
     EXPECT_FALSE(TileFrameRegion(mask, src, 40, 30, crossed).has_value());
 }

@@ -5,7 +5,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "vcl/TLMDGlobalHotKey.h"
+#include "vcl/TGlobalHotKey.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "vcl/TTimer.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using vcl::TLMDGlobalHotKey;
+using vcl::TGlobalHotKey;
 
 constexpr TShortCut kCtrlA = 16449;
 constexpr TShortCut kCtrlS = 16467;
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(GlobalHotKey, APressReachesOnKeyDownWithTheKeyAndShiftSet) {
-    TLMDGlobalHotKey hotKey(nullptr);
+    TGlobalHotKey hotKey(nullptr);
     int presses = 0;
     uint16_t seenKey = 0;
     vcl::TShiftState seenShift;
@@ -49,7 +49,7 @@ TEST_F(GlobalHotKey, APressReachesOnKeyDownWithTheKeyAndShiftSet) {
 }
 
 TEST_F(GlobalHotKey, RegistrationFollowsHotKeyAndActive) {
-    auto hotKey = std::make_unique<TLMDGlobalHotKey>(nullptr);
+    auto hotKey = std::make_unique<TGlobalHotKey>(nullptr);
     EXPECT_TRUE(hotKey->Active());
     EXPECT_EQ(display.HotKeyCount(), 0) << "nothing is registered while HotKey is 0";
     hotKey->SetHotKey(kCtrlA);
@@ -77,7 +77,7 @@ TEST_F(GlobalHotKey, RegistrationFollowsHotKeyAndActive) {
 
 TEST_F(GlobalHotKey, ACombinationHeldElsewhereFailsSilently) {
     display.HoldHotKeyElsewhere(wm::MOD_CONTROL, 'A');
-    TLMDGlobalHotKey hotKey(nullptr);
+    TGlobalHotKey hotKey(nullptr);
     int presses = 0;
     hotKey.OnKeyDown = [&](vcl::TObject*, uint16_t&, vcl::TShiftState) { ++presses; };
     hotKey.SetHotKey(kCtrlA);  // no error
@@ -87,7 +87,7 @@ TEST_F(GlobalHotKey, ACombinationHeldElsewhereFailsSilently) {
 }
 
 TEST_F(GlobalHotKey, EachComponentHasItsOwnWindowAndIdentifier) {
-    TLMDGlobalHotKey first(nullptr), second(nullptr);
+    TGlobalHotKey first(nullptr), second(nullptr);
     EXPECT_NE(first.WindowHandle(), second.WindowHandle());
     EXPECT_NE(first.Identifier(), second.Identifier());
     EXPECT_GE(first.Identifier(), 0xC000);
@@ -103,7 +103,7 @@ TEST_F(GlobalHotKey, EachComponentHasItsOwnWindowAndIdentifier) {
 }
 
 TEST_F(GlobalHotKey, AnErrorInTheHandlerGoesToTheApplicationAndNoFurther) {
-    TLMDGlobalHotKey hotKey(nullptr);
+    TGlobalHotKey hotKey(nullptr);
     hotKey.OnKeyDown = [&](vcl::TObject*, uint16_t&, vcl::TShiftState) {
         throw std::runtime_error("Datei x kann nicht erstellt werden");
     };
@@ -116,7 +116,7 @@ TEST_F(GlobalHotKey, AnErrorInTheHandlerGoesToTheApplicationAndNoFurther) {
 }
 
 TEST_F(GlobalHotKey, APressDuringAModalDialogStillReachesItsHandler) {
-    TLMDGlobalHotKey hotKey(nullptr);
+    TGlobalHotKey hotKey(nullptr);
     vcl::TForm* dialog = application->CreateForm<vcl::TForm>();
     dialog->SetBoundsRect({50, 50, 150, 150});
     int presses = 0;

@@ -5,7 +5,7 @@
 #include "gfx/TextRenderer.h"
 #include "skin/FrameBorders.h"
 #include "skin/SkinTiling.h"
-#include "skin/TbsEffectBmp.h"
+#include "skin/TEffectBmp.h"
 
 namespace chromegen {
 
@@ -31,14 +31,14 @@ gfx::Font RecordFont(const std::string& name, int height, const TFontStyles& s) 
 }
 
 // One face of a framed control at the given size, tiled as its frame mode says.
-gfx::Bitmap ControlFace(const gfx::Bitmap& picture, const TbsDataSkinCustomControl& r, const TRect& face,
+gfx::Bitmap ControlFace(const gfx::Bitmap& picture, const TDataSkinCustomControl& r, const TRect& face,
                         int w, int h) {
     gfx::Bitmap image;
     const int sw = r.skinrect.Width(), sh = r.skinrect.Height();
     if (r.rightbottompoint.X != 0 && r.rightbottompoint.Y != 0) {
-        TbsFrameGeometry src{r.lefttoppoint, r.righttoppoint, r.leftbottompoint, r.rightbottompoint, r.clientrect};
+        TFrameGeometry src{r.lefttoppoint, r.righttoppoint, r.leftbottompoint, r.rightbottompoint, r.clientrect};
         const int dx = w - sw, dy = h - sh;
-        TbsFrameGeometry dst{r.lefttoppoint, {r.righttoppoint.X + dx, r.righttoppoint.Y},
+        TFrameGeometry dst{r.lefttoppoint, {r.righttoppoint.X + dx, r.righttoppoint.Y},
                              {r.leftbottompoint.X, r.leftbottompoint.Y + dy},
                              {r.rightbottompoint.X + dx, r.rightbottompoint.Y + dy},
                              {r.clientrect.Left, r.clientrect.Top, r.clientrect.Right + dx, r.clientrect.Bottom + dy}};
@@ -59,16 +59,16 @@ struct Cursor {
 };
 
 
-void DrawWindow(gfx::Bitmap& sheet, const TbsSkinData& data, int x, int y, int w, int h, bool active) {
-    const TbsFormInfo& f = data.FormInfo();
+void DrawWindow(gfx::Bitmap& sheet, const TSkinData& data, int x, int y, int w, int h, bool active) {
+    const TFormInfo& f = data.FormInfo();
     const gfx::Bitmap& pic = data.Picture();
     const int dx = w - pic.Width(), dy = h - pic.Height();
-    TbsFrameGeometry src{f.lefttoppoint, f.righttoppoint, f.leftbottompoint, f.rightbottompoint, f.clientrect};
-    TbsFrameGeometry dst{f.lefttoppoint, {f.righttoppoint.X + dx, f.righttoppoint.Y},
+    TFrameGeometry src{f.lefttoppoint, f.righttoppoint, f.leftbottompoint, f.rightbottompoint, f.clientrect};
+    TFrameGeometry dst{f.lefttoppoint, {f.righttoppoint.X + dx, f.righttoppoint.Y},
                          {f.leftbottompoint.X, f.leftbottompoint.Y + dy},
                          {f.rightbottompoint.X + dx, f.rightbottompoint.Y + dy},
                          {f.clientrect.Left, f.clientrect.Top, f.clientrect.Right + dx, f.clientrect.Bottom + dy}};
-    TbsFrameBorderImages b = BuildFrameBorders(pic, src, {f.leftstretch, f.rightstretch, f.topstretch, f.bottomstretch},
+    TFrameBorderImages b = BuildFrameBorders(pic, src, {f.leftstretch, f.rightstretch, f.topstretch, f.bottomstretch},
                                                w, h, dst);
     gfx::Bitmap window(w, h);
     window.Fill(kSheet);
@@ -81,7 +81,7 @@ void DrawWindow(gfx::Bitmap& sheet, const TbsSkinData& data, int x, int y, int w
     int right = caption.Right;
     int textLeft = caption.Left;
     auto button = [&](const char* name, int state, int left, int top) {
-        auto* r = dynamic_cast<const TbsDataSkinStdButton*>(data.ObjectRecord(data.FindObjectRecord(name)));
+        auto* r = dynamic_cast<const TDataSkinStdButton*>(data.ObjectRecord(data.FindObjectRecord(name)));
         if (!r) return 0;
         const gfx::Bitmap* hot = data.ActivePicture(r->activepictureindex);
         if (!hot) return 0;
@@ -95,15 +95,15 @@ void DrawWindow(gfx::Bitmap& sheet, const TbsSkinData& data, int x, int y, int w
         right -= button(name, state, -1, caption.Top) + f.buttonsoffset;
         ++n;
     }
-    auto* sys = dynamic_cast<const TbsDataSkinStdButton*>(data.ObjectRecord(data.FindObjectRecord("sysmenubutton")));
+    auto* sys = dynamic_cast<const TDataSkinStdButton*>(data.ObjectRecord(data.FindObjectRecord("sysmenubutton")));
     if (sys) {
         int top = caption.Top + caption.Height() / 2 - sys->skinrect.Height() / 2;
         textLeft += button("sysmenubutton", 0, caption.Left, top);
     }
-    auto* tray = dynamic_cast<const TbsDataSkinStdButton*>(data.ObjectRecord(data.FindObjectRecord("traybutton")));
+    auto* tray = dynamic_cast<const TDataSkinStdButton*>(data.ObjectRecord(data.FindObjectRecord("traybutton")));
     if (tray) button("traybutton", 0, tray->skinrect.Left, tray->skinrect.Top);
     if (active == false && f.autorenderinginactiveimage) {
-        TbsEffectBmp effect(window);
+        TEffectBmp effect(window);
         effect.ApplyInactiveEffect(f.inactiveeffect);
         gfx::Copy(window, 0, 0, effect.Pixels());
         gfx::Bitmap client(w - f.clientrect.Left - (pic.Width() - f.clientrect.Right),
@@ -111,7 +111,7 @@ void DrawWindow(gfx::Bitmap& sheet, const TbsSkinData& data, int x, int y, int w
         client.Fill(kSheet);  // the client area is the form's, not the frame's
         gfx::Copy(window, f.clientrect.Left, f.clientrect.Top, client);
     }
-    if (auto* cap = dynamic_cast<const TbsDataSkinCaption*>(data.ObjectRecord(data.FindObjectRecord("caption")))) {
+    if (auto* cap = dynamic_cast<const TDataSkinCaption*>(data.ObjectRecord(data.FindObjectRecord("caption")))) {
         gfx::Font font = RecordFont(cap->fontname, cap->fontheight, cap->fontstyle);
         const TRect text{textLeft + cap->textrect.Left, caption.Top, right, caption.Bottom};
         const int ty = text.Top + text.Height() / 2 - font.Height() / 2;
@@ -137,7 +137,7 @@ void DrawWindow(gfx::Bitmap& sheet, const TbsSkinData& data, int x, int y, int w
 
 }  // namespace
 
-gfx::Bitmap RenderFacesSheet(const TbsSkinData& data) {
+gfx::Bitmap RenderFacesSheet(const TSkinData& data) {
     gfx::Bitmap sheet(900, 900);
     sheet.Fill(kSheet);
     Label(sheet, 10, 4, "Fenster (aktiv, inaktiv)");
@@ -146,12 +146,12 @@ gfx::Bitmap RenderFacesSheet(const TbsSkinData& data) {
 
     // Popup menu with a normal item, a highlighted one and a divider.
     const gfx::Bitmap* popup = data.ActivePicture(data.PopupWindowRecord().windowpictureindex);
-    auto* item = dynamic_cast<const TbsDataSkinMenuItem*>(data.ObjectRecord(data.FindObjectRecord("menuitem")));
+    auto* item = dynamic_cast<const TDataSkinMenuItem*>(data.ObjectRecord(data.FindObjectRecord("menuitem")));
     if (popup && item) {
         const auto& pw = data.PopupWindowRecord();
-        TbsFrameGeometry src{pw.lefttoppoint, pw.righttoppoint, pw.leftbottompoint, pw.rightbottompoint, pw.itemsrect};
+        TFrameGeometry src{pw.lefttoppoint, pw.righttoppoint, pw.leftbottompoint, pw.rightbottompoint, pw.itemsrect};
         const int w = 150, h = 4 + 3 * 20 + 5, dx = w - popup->Width(), dy = h - popup->Height();
-        TbsFrameGeometry dst{pw.lefttoppoint, {pw.righttoppoint.X + dx, pw.righttoppoint.Y},
+        TFrameGeometry dst{pw.lefttoppoint, {pw.righttoppoint.X + dx, pw.righttoppoint.Y},
                              {pw.leftbottompoint.X, pw.leftbottompoint.Y + dy},
                              {pw.rightbottompoint.X + dx, pw.rightbottompoint.Y + dy},
                              {pw.itemsrect.Left, pw.itemsrect.Top, pw.itemsrect.Right + dx, pw.itemsrect.Bottom + dy}};
@@ -188,17 +188,17 @@ gfx::Bitmap RenderFacesSheet(const TbsSkinData& data) {
                                                  {"scrollbox", 60}, {"listbox", 120}, {"gauge", 120},
                                                  {"trackbar", 120}, {"tab", 120}, {"controlbar", 90}};
     for (auto [name, width] : sizes) {
-        auto* r = dynamic_cast<const TbsDataSkinCustomControl*>(data.ControlRecord(data.FindControlRecord(name)));
+        auto* r = dynamic_cast<const TDataSkinCustomControl*>(data.ControlRecord(data.FindControlRecord(name)));
         const gfx::Bitmap* pic = r ? data.ActivePicture(r->pictureindex) : nullptr;
         if (!r || !pic) continue;
         // The states each kind has, empty ones left out.
         std::vector<std::pair<std::string, TRect>> faces{{"normal", r->skinrect}};
-        if (auto* b = dynamic_cast<const TbsDataSkinButtonControl*>(r)) {
+        if (auto* b = dynamic_cast<const TDataSkinButtonControl*>(r)) {
             faces.push_back({"active", b->activeskinrect});
             faces.push_back({"down", b->downskinrect});
             faces.push_back({"disabled", b->disabledskinrect.IsEmpty() ? b->skinrect : b->disabledskinrect});
         }
-        if (auto* e = dynamic_cast<const TbsDataSkinEditControl*>(r)) faces.push_back({"active", e->activeskinrect});
+        if (auto* e = dynamic_cast<const TDataSkinEditControl*>(r)) faces.push_back({"active", e->activeskinrect});
         const bool vertical = r->leftbottompoint.Y != 0 && r->rightbottompoint.Y == 0 && r->righttoppoint.X == 0;
         const bool corners = r->rightbottompoint.X != 0 && r->rightbottompoint.Y != 0;
         const int w = vertical ? r->skinrect.Width() : width;
@@ -214,7 +214,7 @@ gfx::Bitmap RenderFacesSheet(const TbsSkinData& data) {
         for (size_t i = 0; i < faces.size(); ++i) {
             if (faces[i].second.IsEmpty()) continue;
             gfx::Bitmap face = ControlFace(*pic, *r, faces[i].second, w, h);
-            if (auto* b = dynamic_cast<const TbsDataSkinButtonControl*>(r)) {
+            if (auto* b = dynamic_cast<const TDataSkinButtonControl*>(r)) {
                 gfx::Font font = RecordFont(b->font.fontname, b->font.fontheight, b->font.fontstyle);
                 TColor colors[] = {b->font.fontcolor, b->activefontcolor, b->downfontcolor, b->disabledfontcolor};
                 gfx::TextStyle style;
@@ -223,7 +223,7 @@ gfx::Bitmap RenderFacesSheet(const TbsSkinData& data) {
                 int tx = (w - font.TextWidth(text)) / 2 + (i == 2 ? 1 : 0);
                 gfx::DrawText(face, font, {tx, (face.Height() - font.Height()) / 2 + (i == 2 ? 1 : 0)}, text, style);
             }
-            if (auto* g = dynamic_cast<const TbsDataSkinPanelControl*>(r); g && !g->captionrect.IsEmpty()) {
+            if (auto* g = dynamic_cast<const TDataSkinPanelControl*>(r); g && !g->captionrect.IsEmpty()) {
                 gfx::Font font = RecordFont(g->font.fontname, g->font.fontheight, g->font.fontstyle);
                 gfx::TextStyle style;
                 style.color = g->font.fontcolor;
@@ -237,7 +237,7 @@ gfx::Bitmap RenderFacesSheet(const TbsSkinData& data) {
             at.rowHeight = std::max(at.rowHeight, face.Height());
         }
         // Check and radio pictures beside their box.
-        if (auto* c = dynamic_cast<const TbsDataSkinCheckRadioControl*>(r)) {
+        if (auto* c = dynamic_cast<const TDataSkinCheckRadioControl*>(r)) {
             for (TRect s : {c->checkimagerect, c->uncheckimagerect, c->activecheckimagerect, c->activeuncheckimagerect,
                             c->unenabledcheckimagerect, c->unenableduncheckimagerect}) {
                 gfx::Bitmap cell(s.Width(), s.Height());

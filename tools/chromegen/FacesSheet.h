@@ -3,10 +3,10 @@
 // skin with the skin primitives: the picture reviewers look at.
 
 #include "gfx/Bitmap.h"
-#include "skin/TbsSkinData.h"
+#include "skin/TSkinData.h"
 
 namespace chromegen {
 
-gfx::Bitmap RenderFacesSheet(const skin::TbsSkinData& data);
+gfx::Bitmap RenderFacesSheet(const skin::TSkinData& data);
 
 }  // namespace chromegen

@@ -16,8 +16,8 @@
 #include "base/Encoding.h"
 #include "gfx/ImageFile.h"
 #include "gfx/PngCodec.h"
-#include "skin/TbsSkinData.h"
-#include "skin/TbsStoredSkin.h"
+#include "skin/TSkinData.h"
+#include "skin/TStoredSkin.h"
 
 namespace {
 
@@ -36,9 +36,9 @@ void WriteSkin(const std::string& dir) {
 }
 
 void WriteFaces(const std::string& ini, const std::string& png) {
-    skin::TbsStoredSkin stored;
+    skin::TStoredSkin stored;
     stored.ImportFile(ini);
-    skin::TbsSkinData data;
+    skin::TSkinData data;
     data.SetStoredSkin(&stored);
     if (data.Empty()) throw std::runtime_error("the skin did not load");
     gfx::WriteImageFile(png, gfx::EncodePng(chromegen::RenderFacesSheet(data)));

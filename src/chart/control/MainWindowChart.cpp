@@ -2,8 +2,8 @@
 
 namespace chart {
 
-void SetUpMainWindowChart(TSCPieControl& control) {
-    TSCPie& chart = control.Chart();
+void SetUpMainWindowChart(TPieChartControl& control) {
+    TPieChart& chart = control.Chart();
     chart.SetKind(ckPie);
     chart.SetChart3D(true);
     chart.SetOptions({coShowLabel, coShowPercent});
@@ -26,7 +26,7 @@ void SetUpMainWindowChart(TSCPieControl& control) {
     control.SetShowHint(true);
 }
 
-void ShowDriveSpace(TSCPie& chart, int64_t freeSpace, int64_t usedSpace, TCapacityUnit unit,
+void ShowDriveSpace(TPieChart& chart, int64_t freeSpace, int64_t usedSpace, TCapacityUnit unit,
                     const std::string& driveEntryText) {
     const char* suffix = unit == cuKB ? " KB)" : " MB)";
     chart.BeginUpdate();
@@ -38,7 +38,7 @@ void ShowDriveSpace(TSCPie& chart, int64_t freeSpace, int64_t usedSpace, TCapaci
     chart.EndUpdate();
 }
 
-void ToggleClickedSlice(TSCPie& chart, int aSeries, int aLegend) {
+void ToggleClickedSlice(TPieChart& chart, int aSeries, int aLegend) {
     const int series = aSeries != 0 ? aSeries : aLegend;
     chart.BeginUpdate();
     if (series >= 1) chart.SetSliceExploded(series, !chart.GetSliceExploded(series));

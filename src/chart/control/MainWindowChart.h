@@ -1,23 +1,23 @@
 #pragma once
-// The main window's chart SCPie1: its start-up settings, the drive figures a refresh
+// The main window's chart PieChart1: its start-up settings, the drive figures a refresh
 // writes into it, and what a click on a slice or a legend entry does.
 //
 // A form uses it like this:
-//   SCPie1 = new chart::TSCPieControl(this);
-//   SCPie1->SetParent(bsSkinPanel1);
-//   SCPie1->SetAlign(vcl::alClient);
-//   chart::SetUpMainWindowChart(*SCPie1);
-//   SCPie1->SetPopupMenu(bsSkinPopupMenu2);
-//   SCPie1->Chart().OnClickOnChart = [this](chart::TSCMain&, chart::TShiftState, int s, int, int l) {
-//       chart::ToggleClickedSlice(SCPie1->Chart(), s, l);
+//   PieChart1 = new chart::TPieChartControl(this);
+//   PieChart1->SetParent(SkinPanel1);
+//   PieChart1->SetAlign(vcl::alClient);
+//   chart::SetUpMainWindowChart(*PieChart1);
+//   PieChart1->SetPopupMenu(SkinPopupMenu2);
+//   PieChart1->Chart().OnClickOnChart = [this](chart::TChartBase&, chart::TShiftState, int s, int, int l) {
+//       chart::ToggleClickedSlice(PieChart1->Chart(), s, l);
 //   };
 //   ... on every refresh:
-//   chart::ShowDriveSpace(SCPie1->Chart(), free, used, chart::cuMB, bsSkinDriveComboBox1->Text());
+//   chart::ShowDriveSpace(PieChart1->Chart(), free, used, chart::cuMB, SkinDriveComboBox1->Text());
 
 #include <cstdint>
 #include <string>
 
-#include "chart/control/TSCPieControl.h"
+#include "chart/control/TPieChartControl.h"
 
 namespace chart {
 
@@ -25,7 +25,7 @@ namespace chart {
 // the window lists them: a 3D pie with labels and percentages, slices pulled out by 20 %,
 // hints with name, share and focus outline, two series of one point, the legend at the
 // bottom, high smoothing, Arial 8 point, hints on.
-void SetUpMainWindowChart(TSCPieControl& control);
+void SetUpMainWindowChart(TPieChartControl& control);
 
 enum TCapacityUnit { cuMB, cuKB };
 
@@ -33,12 +33,12 @@ enum TCapacityUnit { cuMB, cuKB };
 // bottom title "Laufwerk: " + the drive entry's text, free and used space as the values
 // of series 1 and 2, and the names "Frei (<free> MB)" and "Belegt (<used> MB)" (KB with
 // cuKB).
-void ShowDriveSpace(TSCPie& chart, int64_t freeSpace, int64_t usedSpace, TCapacityUnit unit,
+void ShowDriveSpace(TPieChart& chart, int64_t freeSpace, int64_t usedSpace, TCapacityUnit unit,
                     const std::string& driveEntryText);
 
 // The main window's click rule: pulls the clicked slice out of the pie or puts it back.
 // A legend click arrives with aSeries 0 and the entry in aLegend, which then names the
 // series. Nothing happens for doughnuts (the chart keeps no pulled-out slices there).
-void ToggleClickedSlice(TSCPie& chart, int aSeries, int aLegend);
+void ToggleClickedSlice(TPieChart& chart, int aSeries, int aLegend);
 
 }  // namespace chart

@@ -3,13 +3,13 @@
 // skin, the dialog font rather than the skin's, at a client rectangle.
 
 #include "base/Geometry.h"
-#include "skin/TbsSkinData.h"
+#include "skin/TSkinData.h"
 #include "vcl/TForm.h"
 
 namespace skin {
 
 template <typename T>
-T* MakeDialogControl(vcl::TForm* form, TbsSkinData* data, const TRect& bounds) {
+T* MakeDialogControl(vcl::TForm* form, TSkinData* data, const TRect& bounds) {
     auto* c = new T(form);
     c->SetParent(form);
     c->SetUseSkinFont(false);

@@ -8,11 +8,11 @@
 
 namespace skin {
 
-TbsGlyphTextPlacement PlaceGlyphAndText(const TRect& rect, int margin, TbsButtonLayout layout,
+TGlyphTextPlacement PlaceGlyphAndText(const TRect& rect, int margin, TButtonLayout layout,
                                         int spacing, int gw, int gh, int tw, int th, bool pressed) {
     int cx = rect.Left + rect.Width() / 2;
     int cy = rect.Top + rect.Height() / 2;
-    TbsGlyphTextPlacement p;
+    TGlyphTextPlacement p;
     bool horizontal = layout == blGlyphLeft || layout == blGlyphRight;
     if (horizontal) {
         p.glyph.Y = cy - gh / 2;
@@ -59,7 +59,7 @@ TbsGlyphTextPlacement PlaceGlyphAndText(const TRect& rect, int margin, TbsButton
 
 void DrawGlyphAndText(gfx::Canvas& canvas, const TRect& rect, int margin, bool pressed,
                       int glyphNumber, int numGlyphs, const gfx::Bitmap& glyph,
-                      std::string_view text, TbsButtonLayout layout, int spacing,
+                      std::string_view text, TButtonLayout layout, int spacing,
                       const gfx::Font& font, TColor color) {
     DrawGlyphAndText(canvas, rect, margin, pressed, glyphNumber, numGlyphs, glyph, text, layout, spacing,
                      font, color, clNone);
@@ -67,7 +67,7 @@ void DrawGlyphAndText(gfx::Canvas& canvas, const TRect& rect, int margin, bool p
 
 void DrawGlyphAndText(gfx::Canvas& canvas, const TRect& rect, int margin, bool pressed,
                       int glyphNumber, int numGlyphs, const gfx::Bitmap& glyph,
-                      std::string_view text, TbsButtonLayout layout, int spacing,
+                      std::string_view text, TButtonLayout layout, int spacing,
                       const gfx::Font& font, TColor color, TColor glyphTransparent) {
     std::string shown = vcl::StripHotkey(text);
     int gw = 0, gh = 0;
@@ -77,7 +77,7 @@ void DrawGlyphAndText(gfx::Canvas& canvas, const TRect& rect, int margin, bool p
     }
     int tw = shown.empty() ? 0 : font.TextWidth(shown);
     int th = shown.empty() ? 0 : font.Height();
-    TbsGlyphTextPlacement p = PlaceGlyphAndText(rect, margin, layout, spacing, gw, gh, tw, th, pressed);
+    TGlyphTextPlacement p = PlaceGlyphAndText(rect, margin, layout, spacing, gw, gh, tw, th, pressed);
     if (!shown.empty()) {
         // The text is centred in its measured box plus two pixels and is not clipped; the
         // accelerator's letter is underlined.

@@ -7,17 +7,17 @@
 
 namespace skin {
 
-struct TbsFrameInsets {
+struct TFrameInsets {
     int left = 0, top = 0, right = 0, bottom = 0;
 };
 
 // The client rectangle inside a window rectangle.
-inline TRect InsetRect(const TRect& r, const TbsFrameInsets& in) {
+inline TRect InsetRect(const TRect& r, const TFrameInsets& in) {
     return {r.Left + in.left, r.Top + in.top, r.Right - in.right, r.Bottom - in.bottom};
 }
 
 // The insets of a skin frame: clientrect's left and top, and what lies right of and below it.
-inline TbsFrameInsets SkinFrameInsets(const TRect& skinrect, const TRect& clientrect) {
+inline TFrameInsets SkinFrameInsets(const TRect& skinrect, const TRect& clientrect) {
     return {clientrect.Left, clientrect.Top, skinrect.Width() - clientrect.Right,
             skinrect.Height() - clientrect.Bottom};
 }

@@ -2,7 +2,7 @@
 
 namespace skin {
 
-gfx::Font SkinFont(const TbsSkinFontGroup& group, bool useSkinFont, const vcl::TFont& defaultFont) {
+gfx::Font SkinFont(const TSkinFontGroup& group, bool useSkinFont, const vcl::TFont& defaultFont) {
     if (!useSkinFont) return PlainFont(defaultFont);
     gfx::FontSpec fontSpec;
     fontSpec.name = group.fontname;

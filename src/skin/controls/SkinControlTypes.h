@@ -24,7 +24,7 @@ constexpr TColor kHotFill = base::RGB(182, 189, 210);
 constexpr TColor kPressedFill = base::RGB(133, 147, 181);
 
 // A record's font, or a copy of the default font when the skin font is not wanted.
-gfx::Font SkinFont(const TbsSkinFontGroup& group, bool useSkinFont, const vcl::TFont& defaultFont);
+gfx::Font SkinFont(const TSkinFontGroup& group, bool useSkinFont, const vcl::TFont& defaultFont);
 // The default font as a drawable font.
 gfx::Font PlainFont(const vcl::TFont& font);
 

@@ -23,7 +23,7 @@ std::vector<SkinFormId> FormSkinNotices::Forms() const {
     return forms;
 }
 
-void FormSkinNotices::Send(SkinFormId id, unsigned message, TbsSkinData* skin, intptr_t lParam) {
+void FormSkinNotices::Send(SkinFormId id, unsigned message, TSkinData* skin, intptr_t lParam) {
     vcl::TForm* form = LiveForm(id);
     if (!form || form->IsDestroying()) return;
     wm::SendMessage(form->Handle(), message, reinterpret_cast<wm::WPARAM>(skin),

@@ -19,7 +19,7 @@ public:
     SkinFormId OwnerForm() const override { return owner_; }
     std::vector<SkinFormId> Forms() const override;
     // Ignores a form that no longer exists.
-    void Send(SkinFormId form, unsigned message, TbsSkinData* skin, intptr_t lParam) override;
+    void Send(SkinFormId form, unsigned message, TSkinData* skin, intptr_t lParam) override;
 
 private:
     vcl::TForm* owner_;

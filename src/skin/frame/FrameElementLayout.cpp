@@ -1,13 +1,13 @@
 #include "skin/frame/FrameElementLayout.h"
 
-#include "skin/TbsSkinData.h"
+#include "skin/TSkinData.h"
 
 namespace skin {
 
 namespace {
 
 // Which corner area of the frame picture a point lies in: 0 TL, 1 TR, 2 BL, 3 BR, -1 none.
-int CornerArea(TPoint p, const TbsFormInfo& f, int pw, int ph) {
+int CornerArea(TPoint p, const TFormInfo& f, int pw, int ph) {
     const TRect areas[] = {
         {0, 0, f.lefttoppoint.X, f.lefttoppoint.Y},
         {f.righttoppoint.X, 0, pw, f.righttoppoint.Y},
@@ -20,11 +20,11 @@ int CornerArea(TPoint p, const TbsFormInfo& f, int pw, int ph) {
 }
 
 // The bottom-right point counts as inside an area up to and including its edge.
-int CornerAreaOfBottomRight(const TRect& r, const TbsFormInfo& f, int pw, int ph) {
+int CornerAreaOfBottomRight(const TRect& r, const TFormInfo& f, int pw, int ph) {
     return CornerArea({r.Right - 1, r.Bottom - 1}, f, pw, ph);
 }
 
-TRect MapFromPicture(const TRect& r, const TbsFormInfo& f, int pw, int ph, int dx, int dy) {
+TRect MapFromPicture(const TRect& r, const TFormInfo& f, int pw, int ph, int dx, int dy) {
     const int a = CornerArea({r.Left, r.Top}, f, pw, ph);
     const int b = CornerAreaOfBottomRight(r, f, pw, ph);
     if (a == b) {
@@ -45,7 +45,7 @@ TRect MapFromPicture(const TRect& r, const TbsFormInfo& f, int pw, int ph, int d
     return m;
 }
 
-FrameElementSlot* FirstRowButton(std::vector<FrameElementSlot>& elements, TbsStdCommand command) {
+FrameElementSlot* FirstRowButton(std::vector<FrameElementSlot>& elements, TStdCommand command) {
     for (auto& e : elements)
         if (e.isStdButton && e.inPicture && e.visible && e.command == command) return &e;
     return nullptr;
@@ -76,9 +76,9 @@ void ApplyBorderIcons(std::vector<FrameElementSlot>& elements, const FrameBorder
     }
 }
 
-void LayoutFrameElements(std::vector<FrameElementSlot>& elements, const TbsSkinData& skin,
+void LayoutFrameElements(std::vector<FrameElementSlot>& elements, const TSkinData& skin,
                          const FrameGeometry& g) {
-    const TbsFormInfo& f = skin.FormInfo();
+    const TFormInfo& f = skin.FormInfo();
     const int pw = skin.Picture().Width();
     const int ph = skin.Picture().Height();
     const int dx = g.width - pw;
@@ -93,7 +93,7 @@ void LayoutFrameElements(std::vector<FrameElementSlot>& elements, const TbsSkinD
     const int offset = f.buttonsoffset;
     const bool left = f.buttonsinleft;
     int x = left ? row.Left : row.Right;
-    for (TbsStdCommand command : {cmClose, cmMaximize, cmMinimize, cmRollUp}) {
+    for (TStdCommand command : {cmClose, cmMaximize, cmMinimize, cmRollUp}) {
         FrameElementSlot* b = FirstRowButton(elements, command);
         if (!b) continue;
         const int w = b->normalRect.Width();

@@ -12,17 +12,17 @@
 
 namespace skin {
 
-class TbsSkinData;
+class TSkinData;
 
-class TbsDataSkinObject;
+class TDataSkinObject;
 
 struct FrameElementSlot {
-    const TbsDataSkinObject* record = nullptr;  // the skin object it was made from
+    const TDataSkinObject* record = nullptr;  // the skin object it was made from
     TRect normalRect;         // "skinrect"
     bool inPicture = false;   // "skinrectinapicture": drawn from its own picture
     bool isCaption = false;
     bool isStdButton = false;
-    TbsStdCommand command = cmDefault;
+    TStdCommand command = cmDefault;
     bool visible = true;
     bool enabled = true;
     TRect windowRect;         // the result, window coordinates
@@ -38,7 +38,7 @@ void ApplyBorderIcons(std::vector<FrameElementSlot>& elements, const FrameBorder
 
 // Lays the elements out for the geometry of the skin's frame picture; an element's
 // windowRect starts as its normalRect.
-void LayoutFrameElements(std::vector<FrameElementSlot>& elements, const TbsSkinData& skin,
+void LayoutFrameElements(std::vector<FrameElementSlot>& elements, const TSkinData& skin,
                          const FrameGeometry& g);
 
 }  // namespace skin

@@ -6,8 +6,8 @@
 #include "skin/frame/FramePainter.h"
 #include "skin/SkinText.h"
 #include "skin/SkinTiling.h"
-#include "skin/TbsEffectBmp.h"
-#include "skin/TbsSkinData.h"
+#include "skin/TEffectBmp.h"
+#include "skin/TSkinData.h"
 #include "skin/menus/FrameGlyphs.h"
 
 namespace skin {
@@ -28,9 +28,9 @@ gfx::Bitmap PartImage(const gfx::Bitmap& picture, const TRect& source, int width
 
 }  // namespace
 
-// --- TbsActiveSkinObject -------------------------------------------------------------
+// --- TActiveSkinObject -------------------------------------------------------------
 
-TbsActiveSkinObject::TbsActiveSkinObject(FrameElementHost& host, const TbsDataSkinObject* record)
+TActiveSkinObject::TActiveSkinObject(FrameElementHost& host, const TDataSkinObject* record)
     : host_(host), record_(record) {
     if (!record) return;
     ElementName = record->SectionName;
@@ -38,7 +38,7 @@ TbsActiveSkinObject::TbsActiveSkinObject(FrameElementHost& host, const TbsDataSk
     NormalRect = record->skinrect;
     HotRect = record->activeskinrect;
     InPicture = record->skinrectinapicture;
-    const TbsSkinData* skin = host.ElementSkin();
+    const TSkinData* skin = host.ElementSkin();
     HotPicture = skin ? skin->ActivePicture(record->activepictureindex) : nullptr;
     if (!HotPicture) HotRect = {};
     MorphOn = record->morphing && !HotRect.IsEmpty();
@@ -46,50 +46,50 @@ TbsActiveSkinObject::TbsActiveSkinObject(FrameElementHost& host, const TbsDataSk
     WindowRect = NormalRect;
 }
 
-bool TbsActiveSkinObject::NeedsMorph() const {
+bool TActiveSkinObject::NeedsMorph() const {
     return (IsActive && MorphProgress < 1.0) || (!IsActive && MorphProgress > 0.0);
 }
 
-bool TbsActiveSkinObject::MorphInProgress() const {
+bool TActiveSkinObject::MorphInProgress() const {
     return IsActive ? MorphProgress < 1.0 : MorphProgress > 0.0;
 }
 
-void TbsActiveSkinObject::MorphStep() {
+void TActiveSkinObject::MorphStep() {
     // Counted in tenths, so ten steps land exactly on 0 or 1.
     const double tenths = std::round(MorphProgress * 10.0) + (IsActive ? 1.0 : -1.0);
     MorphProgress = std::clamp(tenths / 10.0, 0.0, 1.0);
     host_.RepaintElement(*this);
 }
 
-void TbsActiveSkinObject::StartMorph() {
+void TActiveSkinObject::StartMorph() {
     if (MorphOn) host_.StartMorphTimer();
     else host_.RepaintElement(*this);
 }
 
-void TbsActiveSkinObject::SetActive(bool active) {
+void TActiveSkinObject::SetActive(bool active) {
     IsActive = active;
     StartMorph();
 }
 
-void TbsActiveSkinObject::MouseEnter() {
+void TActiveSkinObject::MouseEnter() {
     MouseIn = true;
     IsActive = true;
     if (!HotRect.IsEmpty()) StartMorph();
 }
 
-void TbsActiveSkinObject::MouseLeave() {
+void TActiveSkinObject::MouseLeave() {
     MouseIn = false;
     IsActive = false;
     if (!HotRect.IsEmpty()) StartMorph();
 }
 
-FrameElementSlot TbsActiveSkinObject::Slot() const {
+FrameElementSlot TActiveSkinObject::Slot() const {
     FrameElementSlot s;
     s.record = record_;
     s.normalRect = NormalRect;
     s.inPicture = InPicture;
     s.isCaption = IsCaption();
-    if (auto* b = dynamic_cast<const TbsSkinStdButtonObject*>(this)) {
+    if (auto* b = dynamic_cast<const TSkinStdButtonObject*>(this)) {
         s.isStdButton = true;
         s.command = b->ButtonCommand;
     }
@@ -99,36 +99,36 @@ FrameElementSlot TbsActiveSkinObject::Slot() const {
     return s;
 }
 
-void TbsActiveSkinObject::TakeLayout(const FrameElementSlot& slot) {
+void TActiveSkinObject::TakeLayout(const FrameElementSlot& slot) {
     WindowRect = slot.windowRect;
     IsVisible = slot.visible;
     IsEnabled = slot.enabled;
 }
 
-const gfx::Bitmap* TbsActiveSkinObject::NormalPicture() const {
+const gfx::Bitmap* TActiveSkinObject::NormalPicture() const {
     if (InPicture) return HotPicture;
-    const TbsSkinData* skin = host_.ElementSkin();
+    const TSkinData* skin = host_.ElementSkin();
     return skin && !skin->Picture().IsEmpty() ? &skin->Picture() : nullptr;
 }
 
-void TbsActiveSkinObject::DrawPart(gfx::Canvas& canvas, const gfx::Bitmap* picture,
+void TActiveSkinObject::DrawPart(gfx::Canvas& canvas, const gfx::Bitmap* picture,
                                    const TRect& source) const {
     if (!picture || source.IsEmpty() || WindowRect.IsEmpty()) return;
     canvas.CopyRect(WindowRect, *picture, source);
 }
 
-void TbsActiveSkinObject::DrawMorph(gfx::Canvas& canvas, const gfx::Bitmap* normalPicture,
+void TActiveSkinObject::DrawMorph(gfx::Canvas& canvas, const gfx::Bitmap* normalPicture,
                                     const TRect& normal, const gfx::Bitmap* activePicture,
                                     const TRect& active) const {
     if (!normalPicture || !activePicture || WindowRect.IsEmpty()) return;
     const int w = WindowRect.Width(), h = WindowRect.Height();
-    TbsEffectBmp from(PartImage(*normalPicture, normal, w, h));
-    TbsEffectBmp to(PartImage(*activePicture, active, w, h));
+    TEffectBmp from(PartImage(*normalPicture, normal, w, h));
+    TEffectBmp to(PartImage(*activePicture, active, w, h));
     from.Morph(MorphStyle, to, MorphProgress);
     from.Draw(canvas, WindowRect.Left, WindowRect.Top);
 }
 
-void TbsActiveSkinObject::PaintElement(gfx::Canvas& canvas, bool forced) {
+void TActiveSkinObject::PaintElement(gfx::Canvas& canvas, bool forced) {
     if (MorphOn && MorphInProgress()) {
         DrawMorph(canvas, NormalPicture(), NormalRect, HotPicture, HotRect);
     } else if (!IsActive || HotRect.IsEmpty()) {
@@ -139,22 +139,22 @@ void TbsActiveSkinObject::PaintElement(gfx::Canvas& canvas, bool forced) {
     }
 }
 
-// --- TbsSkinButtonObject -------------------------------------------------------------
+// --- TSkinButtonObject -------------------------------------------------------------
 
-TbsSkinButtonObject::TbsSkinButtonObject(FrameElementHost& host, const TbsDataSkinObject* record)
-    : TbsActiveSkinObject(host, record) {
-    if (auto* b = dynamic_cast<const TbsDataSkinButton*>(record)) {
+TSkinButtonObject::TSkinButtonObject(FrameElementHost& host, const TDataSkinObject* record)
+    : TActiveSkinObject(host, record) {
+    if (auto* b = dynamic_cast<const TDataSkinButton*>(record)) {
         PressedRect = b->downrect;
         DisabledRect = b->disableskinrsect;
     }
 }
 
-bool TbsSkinButtonObject::NeedsMorph() const {
+bool TSkinButtonObject::NeedsMorph() const {
     if (isDown_ && host_.ButtonMenuOpen(*this)) return false;
-    return TbsActiveSkinObject::NeedsMorph();
+    return TActiveSkinObject::NeedsMorph();
 }
 
-bool TbsSkinButtonObject::PaintButtonState(gfx::Canvas& canvas) {
+bool TSkinButtonObject::PaintButtonState(gfx::Canvas& canvas) {
     if (!IsEnabled && !DisabledRect.IsEmpty()) {
         DrawPart(canvas, NormalPicture(), DisabledRect);
         return true;
@@ -166,29 +166,29 @@ bool TbsSkinButtonObject::PaintButtonState(gfx::Canvas& canvas) {
     return false;
 }
 
-void TbsSkinButtonObject::PaintElement(gfx::Canvas& canvas, bool forced) {
-    if (!PaintButtonState(canvas)) TbsActiveSkinObject::PaintElement(canvas, forced);
+void TSkinButtonObject::PaintElement(gfx::Canvas& canvas, bool forced) {
+    if (!PaintButtonState(canvas)) TActiveSkinObject::PaintElement(canvas, forced);
 }
 
-void TbsSkinButtonObject::SetDown(bool down) {
+void TSkinButtonObject::SetDown(bool down) {
     isDown_ = down;
     if (MorphOn && IsActive) MorphProgress = 1.0;
     host_.RepaintElement(*this);
     if (!down) StartMorph();
 }
 
-void TbsSkinButtonObject::MouseDown(int, int, vcl::TMouseButton button) {
+void TSkinButtonObject::MouseDown(int, int, vcl::TMouseButton button) {
     if (button != vcl::mbLeft || !IsEnabled || isDown_) return;
     SetDown(true);
     if (HasMenu()) host_.OpenButtonMenu(*this);
 }
 
-void TbsSkinButtonObject::MouseUp(int, int, vcl::TMouseButton button) {
+void TSkinButtonObject::MouseUp(int, int, vcl::TMouseButton button) {
     if (button != vcl::mbLeft || !IsEnabled || HasMenu() || !isDown_) return;
     SetDown(false);
 }
 
-void TbsSkinButtonObject::MouseEnter() {
+void TSkinButtonObject::MouseEnter() {
     if (isDown_ && !PressedRect.IsEmpty()) {
         MouseIn = true;
         IsActive = true;
@@ -196,21 +196,21 @@ void TbsSkinButtonObject::MouseEnter() {
         host_.RepaintElement(*this);
         return;
     }
-    TbsActiveSkinObject::MouseEnter();
+    TActiveSkinObject::MouseEnter();
 }
 
-void TbsSkinButtonObject::MouseLeave() {
+void TSkinButtonObject::MouseLeave() {
     MouseIn = false;
     IsActive = false;
     host_.RepaintElement(*this);
     if (!(isDown_ && host_.ButtonMenuOpen(*this)) && !HotRect.IsEmpty()) StartMorph();
 }
 
-// --- TbsSkinStdButtonObject ----------------------------------------------------------
+// --- TSkinStdButtonObject ----------------------------------------------------------
 
-TbsSkinStdButtonObject::TbsSkinStdButtonObject(FrameElementHost& host,
-                                               const TbsDataSkinStdButton* record)
-    : TbsSkinButtonObject(host, record) {
+TSkinStdButtonObject::TSkinStdButtonObject(FrameElementHost& host,
+                                               const TDataSkinStdButton* record)
+    : TSkinButtonObject(host, record) {
     if (!record) return;
     ButtonCommand = record->command;
     RestoreRect = record->restorerect;
@@ -219,16 +219,16 @@ TbsSkinStdButtonObject::TbsSkinStdButtonObject(FrameElementHost& host,
     RestoreInactiveRect = record->restoreinactiverect;
 }
 
-TbsSkinStdButtonObject::TbsSkinStdButtonObject(FrameElementHost& host, std::string name,
-                                               TbsStdCommand command)
-    : TbsSkinButtonObject(host, nullptr) {
+TSkinStdButtonObject::TSkinStdButtonObject(FrameElementHost& host, std::string name,
+                                               TStdCommand command)
+    : TSkinButtonObject(host, nullptr) {
     ElementName = std::move(name);
     ButtonCommand = command;
     FromSkin = false;
     InPicture = true;  // hidden, not merely disabled, when its border icon is absent
 }
 
-bool TbsSkinStdButtonObject::InRestoreState() const {
+bool TSkinStdButtonObject::InRestoreState() const {
     switch (ButtonCommand) {
         case cmMaximize: return host_.FrameMaximized();
         case cmMinimize: return host_.FrameMinimized();
@@ -237,12 +237,12 @@ bool TbsSkinStdButtonObject::InRestoreState() const {
     }
 }
 
-bool TbsSkinStdButtonObject::NeedsMorph() const {
+bool TSkinStdButtonObject::NeedsMorph() const {
     if (ButtonCommand == cmSysMenu && host_.FrameShowIcon() && InPicture) return false;
-    return TbsSkinButtonObject::NeedsMorph();
+    return TSkinButtonObject::NeedsMorph();
 }
 
-void TbsSkinStdButtonObject::PaintElement(gfx::Canvas& canvas, bool forced) {
+void TSkinStdButtonObject::PaintElement(gfx::Canvas& canvas, bool forced) {
     if (!FromSkin) {
         PaintDefault(canvas);
         return;
@@ -266,10 +266,10 @@ void TbsSkinStdButtonObject::PaintElement(gfx::Canvas& canvas, bool forced) {
             return;
         }
     }
-    TbsSkinButtonObject::PaintElement(canvas, forced);
+    TSkinButtonObject::PaintElement(canvas, forced);
 }
 
-void TbsSkinStdButtonObject::PaintIcon(gfx::Canvas& canvas) const {
+void TSkinStdButtonObject::PaintIcon(gfx::Canvas& canvas) const {
     // The program has no icon resources: the system's default application symbol.
     canvas.Save();
     canvas.Brush().style = gfx::BrushStyle::Solid;
@@ -279,7 +279,7 @@ void TbsSkinStdButtonObject::PaintIcon(gfx::Canvas& canvas) const {
     canvas.Restore();
 }
 
-void TbsSkinStdButtonObject::PaintDefault(gfx::Canvas& canvas) const {
+void TSkinStdButtonObject::PaintDefault(gfx::Canvas& canvas) const {
     if (!IsVisible || WindowRect.IsEmpty()) return;
     canvas.Save();
     canvas.Brush().style = gfx::BrushStyle::Solid;
@@ -306,39 +306,39 @@ void TbsSkinStdButtonObject::PaintDefault(gfx::Canvas& canvas) const {
     canvas.Restore();
 }
 
-void TbsSkinStdButtonObject::MouseUp(int x, int y, vcl::TMouseButton button) {
+void TSkinStdButtonObject::MouseUp(int x, int y, vcl::TMouseButton button) {
     const bool run = button == vcl::mbLeft && IsEnabled && IsDown() && MouseIn &&
                      ButtonCommand != cmSysMenu && ButtonCommand != cmDefault;
     if (run && ButtonCommand == cmClose) {
-        TbsSkinButtonObject::MouseUp(x, y, button);
+        TSkinButtonObject::MouseUp(x, y, button);
         host_.RunFrameCommand(cmClose);  // may free the form and this element: nothing after
         return;
     }
     if (run) host_.RunFrameCommand(ButtonCommand);
-    TbsSkinButtonObject::MouseUp(x, y, button);
+    TSkinButtonObject::MouseUp(x, y, button);
 }
 
 // The default buttons have no active picture: they show the hover at once.
-void TbsSkinStdButtonObject::MouseEnter() {
-    TbsSkinButtonObject::MouseEnter();
+void TSkinStdButtonObject::MouseEnter() {
+    TSkinButtonObject::MouseEnter();
     if (!FromSkin) host_.RepaintElement(*this);
 }
 
-void TbsSkinStdButtonObject::DblClick() {
+void TSkinStdButtonObject::DblClick() {
     if (ButtonCommand == cmSysMenu) host_.RunFrameCommand(cmClose);
 }
 
-// --- TbsSkinCaptionObject ------------------------------------------------------------
+// --- TSkinCaptionObject ------------------------------------------------------------
 
-TbsSkinCaptionObject::TbsSkinCaptionObject(FrameElementHost& host, const TbsDataSkinCaption* record)
-    : TbsActiveSkinObject(host, record), caption_(record) {}
+TSkinCaptionObject::TSkinCaptionObject(FrameElementHost& host, const TDataSkinCaption* record)
+    : TActiveSkinObject(host, record), caption_(record) {}
 
 namespace {
 
 // The caption background at the element's width: the part between the frame's top
 // corner points tiled, the parts outside them kept at the ends; stretched when both ends
 // are empty.
-gfx::Bitmap CaptionBackground(const gfx::Bitmap& picture, const TRect& s, const TbsFormInfo& f,
+gfx::Bitmap CaptionBackground(const gfx::Bitmap& picture, const TRect& s, const TFormInfo& f,
                               int width) {
     const int left = std::clamp(f.lefttoppoint.X - s.Left, 0, s.Width());
     const int right = std::clamp(s.Right - f.righttoppoint.X, 0, s.Width() - left);
@@ -350,9 +350,9 @@ gfx::Bitmap CaptionBackground(const gfx::Bitmap& picture, const TRect& s, const 
 
 }  // namespace
 
-void TbsSkinCaptionObject::PaintCaption(gfx::Canvas& canvas) {
+void TSkinCaptionObject::PaintCaption(gfx::Canvas& canvas) {
     if (!IsVisible || WindowRect.IsEmpty()) return;
-    const TbsSkinData* skin = host_.ElementSkin();
+    const TSkinData* skin = host_.ElementSkin();
     if (!skin) return;
     const bool active = host_.FrameActive();
     // 1, 2: a background of its own only where the frame picture does not show it already.
@@ -361,10 +361,10 @@ void TbsSkinCaptionObject::PaintCaption(gfx::Canvas& canvas) {
     if (ownBackground) {
         const gfx::Bitmap* normal = NormalPicture();
         if (normal) {
-            const TbsFormInfo& f = skin->FormInfo();
-            TbsEffectBmp image(CaptionBackground(*normal, NormalRect, f, WindowRect.Width()));
+            const TFormInfo& f = skin->FormInfo();
+            TEffectBmp image(CaptionBackground(*normal, NormalRect, f, WindowRect.Width()));
             if (!HotRect.IsEmpty() && HotPicture && (IsActive || MorphProgress > 0)) {
-                TbsEffectBmp hot(CaptionBackground(*HotPicture, HotRect, f, WindowRect.Width()));
+                TEffectBmp hot(CaptionBackground(*HotPicture, HotRect, f, WindowRect.Width()));
                 image.Morph(MorphStyle, hot, MorphOn ? MorphProgress : 1.0);
             }
             if (!active && f.autorenderinginactiveimage) image.ApplyInactiveEffect(f.inactiveeffect);
@@ -372,7 +372,7 @@ void TbsSkinCaptionObject::PaintCaption(gfx::Canvas& canvas) {
         }
     }
     // 3: the text rectangle grows with the caption.
-    const TbsDataSkinCaption& rec = *caption_;
+    const TDataSkinCaption& rec = *caption_;
     const std::string text = host_.FrameCaptionText();
     LastText.clear();
     LastTextRect = {};
@@ -404,45 +404,45 @@ void TbsSkinCaptionObject::PaintCaption(gfx::Canvas& canvas) {
 
 // --- making and placing --------------------------------------------------------------
 
-std::vector<std::unique_ptr<TbsActiveSkinObject>> CreateFrameElements(FrameElementHost& host,
-                                                                      const TbsSkinData& skin) {
-    std::vector<std::unique_ptr<TbsActiveSkinObject>> elements;
+std::vector<std::unique_ptr<TActiveSkinObject>> CreateFrameElements(FrameElementHost& host,
+                                                                      const TSkinData& skin) {
+    std::vector<std::unique_ptr<TActiveSkinObject>> elements;
     for (const auto& record : skin.ObjectRecords()) {
-        const TbsDataSkinObject* r = record.get();
-        if (dynamic_cast<const TbsDataSkinMenuItem*>(r) ||
-            dynamic_cast<const TbsDataSkinMainMenuItem*>(r) ||
-            dynamic_cast<const TbsDataSkinMainMenuBarButton*>(r))
+        const TDataSkinObject* r = record.get();
+        if (dynamic_cast<const TDataSkinMenuItem*>(r) ||
+            dynamic_cast<const TDataSkinMainMenuItem*>(r) ||
+            dynamic_cast<const TDataSkinMainMenuBarButton*>(r))
             continue;
-        if (auto* stdButton = dynamic_cast<const TbsDataSkinStdButton*>(r))
-            elements.push_back(std::make_unique<TbsSkinStdButtonObject>(host, stdButton));
-        else if (dynamic_cast<const TbsDataSkinButton*>(r))
-            elements.push_back(std::make_unique<TbsSkinButtonObject>(host, r));
-        else if (auto* caption = dynamic_cast<const TbsDataSkinCaption*>(r))
-            elements.push_back(std::make_unique<TbsSkinCaptionObject>(host, caption));
-        else if (dynamic_cast<const TbsDataUserObject*>(r))
-            elements.push_back(std::make_unique<TbsUserObject>(host, r));
+        if (auto* stdButton = dynamic_cast<const TDataSkinStdButton*>(r))
+            elements.push_back(std::make_unique<TSkinStdButtonObject>(host, stdButton));
+        else if (dynamic_cast<const TDataSkinButton*>(r))
+            elements.push_back(std::make_unique<TSkinButtonObject>(host, r));
+        else if (auto* caption = dynamic_cast<const TDataSkinCaption*>(r))
+            elements.push_back(std::make_unique<TSkinCaptionObject>(host, caption));
+        else if (dynamic_cast<const TDataUserObject*>(r))
+            elements.push_back(std::make_unique<TUserObject>(host, r));
     }
     return elements;
 }
 
-std::vector<std::unique_ptr<TbsActiveSkinObject>> CreateDefaultFrameButtons(FrameElementHost& host) {
-    std::vector<std::unique_ptr<TbsActiveSkinObject>> elements;
-    const std::pair<const char*, TbsStdCommand> buttons[] = {
+std::vector<std::unique_ptr<TActiveSkinObject>> CreateDefaultFrameButtons(FrameElementHost& host) {
+    std::vector<std::unique_ptr<TActiveSkinObject>> elements;
+    const std::pair<const char*, TStdCommand> buttons[] = {
         {"closebutton", cmClose}, {"maxbutton", cmMaximize}, {"minbutton", cmMinimize},
         {"rollupbutton", cmRollUp}, {"sysmenubutton", cmSysMenu}};
     for (const auto& [name, command] : buttons)
-        elements.push_back(std::make_unique<TbsSkinStdButtonObject>(host, name, command));
+        elements.push_back(std::make_unique<TSkinStdButtonObject>(host, name, command));
     return elements;
 }
 
-void LayoutDefaultFrameButtons(std::vector<std::unique_ptr<TbsActiveSkinObject>>& elements,
+void LayoutDefaultFrameButtons(std::vector<std::unique_ptr<TActiveSkinObject>>& elements,
                                int width, bool toolWindow) {
     const int size = toolWindow ? 13 : 17;
     const int top = 4;
     int x = width - 3;
-    for (TbsStdCommand command : {cmClose, cmMaximize, cmMinimize, cmRollUp}) {
+    for (TStdCommand command : {cmClose, cmMaximize, cmMinimize, cmRollUp}) {
         for (auto& e : elements) {
-            auto* b = dynamic_cast<TbsSkinStdButtonObject*>(e.get());
+            auto* b = dynamic_cast<TSkinStdButtonObject*>(e.get());
             if (!b || b->ButtonCommand != command || !b->IsVisible) continue;
             b->WindowRect = {x - size, top, x, top + size};
             x -= size + 1;
@@ -450,7 +450,7 @@ void LayoutDefaultFrameButtons(std::vector<std::unique_ptr<TbsActiveSkinObject>>
         }
     }
     for (auto& e : elements) {
-        auto* b = dynamic_cast<TbsSkinStdButtonObject*>(e.get());
+        auto* b = dynamic_cast<TSkinStdButtonObject*>(e.get());
         if (b && b->ButtonCommand == cmSysMenu) b->WindowRect = TRect::FromSize(4, top, size, size);
     }
 }

@@ -20,16 +20,16 @@
 
 namespace skin {
 
-class TbsSkinData;
-class TbsActiveSkinObject;
-class TbsSkinButtonObject;
+class TSkinData;
+class TActiveSkinObject;
+class TSkinButtonObject;
 
 // What an element asks of the frame it lives in.
 class FrameElementHost {
 public:
     virtual ~FrameElementHost() = default;
     // The skin the elements were made from (null for the default buttons).
-    virtual const TbsSkinData* ElementSkin() const = 0;
+    virtual const TSkinData* ElementSkin() const = 0;
     virtual bool FrameActive() const = 0;
     virtual bool FrameMaximized() const = 0;
     virtual bool FrameMinimized() const = 0;
@@ -41,20 +41,20 @@ public:
     // Starts the 20 ms morph timer.
     virtual void StartMorphTimer() = 0;
     // Paints one element alone onto the window.
-    virtual void RepaintElement(TbsActiveSkinObject& element) = 0;
+    virtual void RepaintElement(TActiveSkinObject& element) = 0;
     // Close, maximize/restore, minimize/restore, roll up/down.
-    virtual void RunFrameCommand(TbsStdCommand command) = 0;
+    virtual void RunFrameCommand(TStdCommand command) = 0;
     // Opens the button's menu below it (the system menu for the system-menu button).
-    virtual void OpenButtonMenu(TbsSkinButtonObject& button) = 0;
-    virtual bool ButtonMenuOpen(const TbsSkinButtonObject& button) const = 0;
+    virtual void OpenButtonMenu(TSkinButtonObject& button) = 0;
+    virtual bool ButtonMenuOpen(const TSkinButtonObject& button) const = 0;
 };
 
-class TbsActiveSkinObject {
+class TActiveSkinObject {
 public:
-    TbsActiveSkinObject(FrameElementHost& host, const TbsDataSkinObject* record);
-    virtual ~TbsActiveSkinObject() = default;
-    TbsActiveSkinObject(const TbsActiveSkinObject&) = delete;
-    TbsActiveSkinObject& operator=(const TbsActiveSkinObject&) = delete;
+    TActiveSkinObject(FrameElementHost& host, const TDataSkinObject* record);
+    virtual ~TActiveSkinObject() = default;
+    TActiveSkinObject(const TActiveSkinObject&) = delete;
+    TActiveSkinObject& operator=(const TActiveSkinObject&) = delete;
 
     // The virtual operations, in slot order.
     virtual bool NeedsMorph() const;
@@ -78,13 +78,13 @@ public:
     FrameElementSlot Slot() const;
     void TakeLayout(const FrameElementSlot& slot);
 
-    const TbsDataSkinObject* Record() const { return record_; }
+    const TDataSkinObject* Record() const { return record_; }
     std::string ElementName, ElementHint;
     TRect NormalRect, HotRect;
     bool InPicture = false;
     const gfx::Bitmap* HotPicture = nullptr;
     bool MorphOn = false;
-    TbsMorphKind MorphStyle = mkDefault;
+    TMorphKind MorphStyle = mkDefault;
     TRect WindowRect;
     bool IsVisible = true, IsEnabled = true;
     bool IsActive = false, MouseIn = false;
@@ -103,18 +103,18 @@ protected:
     FrameElementHost& host_;
 
 private:
-    const TbsDataSkinObject* record_;
+    const TDataSkinObject* record_;
 };
 
 // A rectangle of the frame picture the application may draw on (OnPaintEvent).
-class TbsUserObject : public TbsActiveSkinObject {
+class TUserObject : public TActiveSkinObject {
 public:
-    using TbsActiveSkinObject::TbsActiveSkinObject;
+    using TActiveSkinObject::TActiveSkinObject;
 };
 
-class TbsSkinButtonObject : public TbsActiveSkinObject {
+class TSkinButtonObject : public TActiveSkinObject {
 public:
-    TbsSkinButtonObject(FrameElementHost& host, const TbsDataSkinObject* record);
+    TSkinButtonObject(FrameElementHost& host, const TDataSkinObject* record);
 
     bool NeedsMorph() const override;
     void PaintElement(gfx::Canvas& canvas, bool forced) override;
@@ -140,12 +140,12 @@ private:
     bool hasMenu_ = false;
 };
 
-class TbsSkinStdButtonObject : public TbsSkinButtonObject {
+class TSkinStdButtonObject : public TSkinButtonObject {
 public:
     // From a skin record.
-    TbsSkinStdButtonObject(FrameElementHost& host, const TbsDataSkinStdButton* record);
+    TSkinStdButtonObject(FrameElementHost& host, const TDataSkinStdButton* record);
     // One of the default buttons of a frame without skin.
-    TbsSkinStdButtonObject(FrameElementHost& host, std::string name, TbsStdCommand command);
+    TSkinStdButtonObject(FrameElementHost& host, std::string name, TStdCommand command);
 
     void PaintElement(gfx::Canvas& canvas, bool forced) override;
     void MouseUp(int x, int y, vcl::TMouseButton button) override;
@@ -154,7 +154,7 @@ public:
     bool NeedsMorph() const override;
     bool HasMenu() const override { return ButtonCommand == cmSysMenu; }
 
-    TbsStdCommand ButtonCommand = cmDefault;
+    TStdCommand ButtonCommand = cmDefault;
     TRect RestoreRect, RestoreActiveRect, RestoreDownRect, RestoreInactiveRect;
     bool FromSkin = true;
 
@@ -165,9 +165,9 @@ private:
     void PaintIcon(gfx::Canvas& canvas) const;
 };
 
-class TbsSkinCaptionObject : public TbsActiveSkinObject {
+class TSkinCaptionObject : public TActiveSkinObject {
 public:
-    TbsSkinCaptionObject(FrameElementHost& host, const TbsDataSkinCaption* record);
+    TSkinCaptionObject(FrameElementHost& host, const TDataSkinCaption* record);
 
     bool IsCaption() const override { return true; }
     // The caption is drawn by PaintCaption after the frame's inactive effect.
@@ -175,24 +175,24 @@ public:
     // Background, text frame, shadow and the caption text shortened with "...".
     void PaintCaption(gfx::Canvas& canvas);
 
-    const TbsDataSkinCaption& Caption() const { return *caption_; }
+    const TDataSkinCaption& Caption() const { return *caption_; }
     // Where the text went at the last paint (window coordinates), for tests.
     TRect LastTextRect;
     std::string LastText;
 
 private:
-    const TbsDataSkinCaption* caption_;
+    const TDataSkinCaption* caption_;
 };
 
 // The elements of a skin, in the order of its object records: caption, standard buttons,
 // buttons and user objects (menu items and menu-bar objects make none).
-std::vector<std::unique_ptr<TbsActiveSkinObject>> CreateFrameElements(FrameElementHost& host,
-                                                                      const TbsSkinData& skin);
+std::vector<std::unique_ptr<TActiveSkinObject>> CreateFrameElements(FrameElementHost& host,
+                                                                      const TSkinData& skin);
 // The five default buttons of a frame without skin.
-std::vector<std::unique_ptr<TbsActiveSkinObject>> CreateDefaultFrameButtons(FrameElementHost& host);
+std::vector<std::unique_ptr<TActiveSkinObject>> CreateDefaultFrameButtons(FrameElementHost& host);
 // Places the default buttons: square (17, 13 for tool windows), right to left from the
 // window's right edge less 3, 4 from the top; the system-menu button at the caption's left.
-void LayoutDefaultFrameButtons(std::vector<std::unique_ptr<TbsActiveSkinObject>>& elements,
+void LayoutDefaultFrameButtons(std::vector<std::unique_ptr<TActiveSkinObject>>& elements,
                                int width, bool toolWindow);
 
 }  // namespace skin

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "skin/TbsSkinData.h"
+#include "skin/TSkinData.h"
 #include "wm/Messages.h"
 
 namespace skin {
 
-FrameGeometry ComputeFrameGeometry(const TbsSkinData& skin, int width, int height) {
-    const TbsFormInfo& f = skin.FormInfo();
+FrameGeometry ComputeFrameGeometry(const TSkinData& skin, int width, int height) {
+    const TFormInfo& f = skin.FormInfo();
     const int pw = skin.Picture().Width();
     const int dx = width - pw;
     const int dy = height - skin.Picture().Height();
@@ -42,12 +42,12 @@ FrameGeometry ComputeFrameGeometry(const TbsSkinData& skin, int width, int heigh
     return g;
 }
 
-int MinFrameWidth(const TbsSkinData& skin, int minWidth, bool minimized) {
+int MinFrameWidth(const TSkinData& skin, int minWidth, bool minimized) {
     const int w = skin.Picture().Width();
     return !minimized && minWidth > w ? minWidth : w;
 }
 
-int MinFrameHeight(const TbsSkinData& skin, int minHeight, bool rolledUpOrMinimized) {
+int MinFrameHeight(const TSkinData& skin, int minHeight, bool rolledUpOrMinimized) {
     const int frame = skin.Picture().Height() - skin.FormInfo().clientrect.Height();
     return frame >= minHeight || rolledUpOrMinimized ? frame : minHeight;
 }

@@ -10,7 +10,7 @@
 
 namespace skin {
 
-class TbsSkinData;
+class TSkinData;
 
 struct FrameGeometry {
     int width = 0, height = 0;
@@ -24,13 +24,13 @@ struct FrameGeometry {
 };
 
 // The geometry of a window of width x height (W, H) with the skin's frame picture.
-FrameGeometry ComputeFrameGeometry(const TbsSkinData& skin, int width, int height);
+FrameGeometry ComputeFrameGeometry(const TSkinData& skin, int width, int height);
 
 // The smallest window: the picture's width (or minWidth when larger, not while
 // minimized) by the frame's own height (picture height minus client height), or
 // minHeight when that is larger and the window is neither rolled up nor minimized.
-int MinFrameWidth(const TbsSkinData& skin, int minWidth, bool minimized);
-int MinFrameHeight(const TbsSkinData& skin, int minHeight, bool rolledUpOrMinimized);
+int MinFrameWidth(const TSkinData& skin, int minWidth, bool minimized);
+int MinFrameHeight(const TSkinData& skin, int minHeight, bool rolledUpOrMinimized);
 
 // Snaps a dragged rectangle's edges to the work area's within `distance` pixels (strictly
 // nearer), keeping its size: left, top, right, bottom in this order.

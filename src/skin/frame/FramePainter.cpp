@@ -3,25 +3,25 @@
 #include "gfx/Canvas.h"
 #include "skin/FrameBorders.h"
 #include "skin/SkinText.h"
-#include "skin/TbsEffectBmp.h"
-#include "skin/TbsSkinData.h"
+#include "skin/TEffectBmp.h"
+#include "skin/TSkinData.h"
 
 namespace skin {
 
 namespace {
 
 void DrawImage(gfx::Canvas& c, int x, int y, const gfx::Bitmap& image, bool inactiveEffect,
-               TbsInactiveEffect effect) {
+               TInactiveEffect effect) {
     if (!inactiveEffect) {
         c.Draw(x, y, image);
         return;
     }
-    TbsEffectBmp e(image);
+    TEffectBmp e(image);
     e.ApplyInactiveEffect(effect);
     e.Draw(c, x, y);
 }
 
-void DrawCaptionText(gfx::Canvas& c, const TbsDataSkinCaption& rec, const FrameElementSlot& e,
+void DrawCaptionText(gfx::Canvas& c, const TDataSkinCaption& rec, const FrameElementSlot& e,
                      const std::string& caption, bool active) {
     if (caption.empty() || rec.textrect.IsEmpty()) return;
     TRect text = rec.textrect.Offset(e.windowRect.Left, e.windowRect.Top);
@@ -32,7 +32,7 @@ void DrawCaptionText(gfx::Canvas& c, const TbsDataSkinCaption& rec, const FrameE
 
 }  // namespace
 
-CaptionTextLayout LayoutCaptionText(const TbsDataSkinCaption& rec, const std::string& text, const TRect& box) {
+CaptionTextLayout LayoutCaptionText(const TDataSkinCaption& rec, const std::string& text, const TRect& box) {
     gfx::FontSpec fontSpec;
     fontSpec.name = rec.fontname;
     fontSpec.height = rec.fontheight;
@@ -47,7 +47,7 @@ CaptionTextLayout LayoutCaptionText(const TbsDataSkinCaption& rec, const std::st
     return t;
 }
 
-void PaintCaptionText(gfx::Canvas& c, const TbsDataSkinCaption& rec, const CaptionTextLayout& t,
+void PaintCaptionText(gfx::Canvas& c, const TDataSkinCaption& rec, const CaptionTextLayout& t,
                       const TRect& box, bool active) {
     c.Save();
     c.IntersectClipRect(box);
@@ -62,7 +62,7 @@ void PaintCaptionText(gfx::Canvas& c, const TbsDataSkinCaption& rec, const Capti
     c.Restore();
 }
 
-gfx::Bitmap PaintSkinnedFrame(const TbsSkinData& skin, const FrameGeometry& g,
+gfx::Bitmap PaintSkinnedFrame(const TSkinData& skin, const FrameGeometry& g,
                               const std::vector<FrameElementSlot>& elements,
                               const std::string& caption, bool active,
                               FrameElementPainter* painter) {
@@ -70,12 +70,12 @@ gfx::Bitmap PaintSkinnedFrame(const TbsSkinData& skin, const FrameGeometry& g,
     const gfx::Bitmap& picture =
         !active && !skin.InactivePicture().IsEmpty() ? skin.InactivePicture() : skin.Picture();
     if (picture.IsEmpty()) return window;
-    const TbsFormInfo& f = skin.FormInfo();
-    TbsFrameGeometry source{f.lefttoppoint, f.righttoppoint, f.leftbottompoint,
+    const TFormInfo& f = skin.FormInfo();
+    TFrameGeometry source{f.lefttoppoint, f.righttoppoint, f.leftbottompoint,
                             f.rightbottompoint, f.clientrect};
-    TbsFrameGeometry dest{g.lt, g.rt, g.lb, g.rb, g.client};
-    TbsFrameStretch stretch{f.leftstretch, f.rightstretch, f.topstretch, f.bottomstretch};
-    TbsFrameBorderImages borders = BuildFrameBorders(picture, source, stretch, g.width, g.height, dest);
+    TFrameGeometry dest{g.lt, g.rt, g.lb, g.rb, g.client};
+    TFrameStretch stretch{f.leftstretch, f.rightstretch, f.topstretch, f.bottomstretch};
+    TFrameBorderImages borders = BuildFrameBorders(picture, source, stretch, g.width, g.height, dest);
 
     // Elements go onto the band they lie in before the bands are placed.
     for (size_t i = 0; i < elements.size(); ++i) {
@@ -112,7 +112,7 @@ gfx::Bitmap PaintSkinnedFrame(const TbsSkinData& skin, const FrameGeometry& g,
     }
     for (const FrameElementSlot& e : elements) {
         if (!e.isCaption || !e.record) continue;
-        if (auto* rec = dynamic_cast<const TbsDataSkinCaption*>(e.record))
+        if (auto* rec = dynamic_cast<const TDataSkinCaption*>(e.record))
             DrawCaptionText(c, *rec, e, caption, active);
         break;
     }

@@ -15,8 +15,8 @@
 
 namespace skin {
 
-class TbsSkinData;
-class TbsDataSkinCaption;
+class TSkinData;
+class TDataSkinCaption;
 
 // A caption's text as its skin record lays it out in `box`: the record's font, the text
 // shortened with "..." to the box's width, and where it starts for the record's alignment.
@@ -25,10 +25,10 @@ struct CaptionTextLayout {
     std::string shown;
     int x = 0, y = 0;
 };
-CaptionTextLayout LayoutCaptionText(const TbsDataSkinCaption& rec, const std::string& text, const TRect& box);
+CaptionTextLayout LayoutCaptionText(const TDataSkinCaption& rec, const std::string& text, const TRect& box);
 // Draws the laid-out text clipped to `box`, with the record's shadow one pixel right and
 // down when it has one.
-void PaintCaptionText(gfx::Canvas& c, const TbsDataSkinCaption& rec, const CaptionTextLayout& t,
+void PaintCaptionText(gfx::Canvas& c, const TDataSkinCaption& rec, const CaptionTextLayout& t,
                       const TRect& box, bool active);
 
 // Draws the frame's live elements (their hover, press and fade states) in place of the
@@ -45,7 +45,7 @@ public:
 // The whole window's picture; the client rectangle is left black for the form to paint.
 // Without a painter, elements are copied from their pictures and the caption text drawn
 // from its record.
-gfx::Bitmap PaintSkinnedFrame(const TbsSkinData& skin, const FrameGeometry& g,
+gfx::Bitmap PaintSkinnedFrame(const TSkinData& skin, const FrameGeometry& g,
                               const std::vector<FrameElementSlot>& elements,
                               const std::string& caption, bool active,
                               FrameElementPainter* painter = nullptr);

@@ -1,6 +1,6 @@
 #pragma once
-// The objects of the main menu bar. TbsMenuBarObject holds what every object on the bar
-// has (its rectangle and its hover, highlight and press state); TbsSkinMainMenuBarItem is
+// The objects of the main menu bar. TMenuBarObject holds what every object on the bar
+// has (its rectangle and its hover, highlight and press state); TSkinMainMenuBarItem is
 // one top-level item of the main menu with its look from the skin's "mainmenubaritem"
 // object, and knows how wide it is and where it goes.
 
@@ -14,9 +14,9 @@
 
 namespace skin {
 
-class TbsMenuBarObject {
+class TMenuBarObject {
 public:
-    virtual ~TbsMenuBarObject() = default;
+    virtual ~TMenuBarObject() = default;
 
     TRect ObjectRect;        // in bar coordinates
     bool Shown = true;       // false while it does not fit on the bar
@@ -28,10 +28,10 @@ public:
     virtual bool IsEnabled() const { return Shown; }
 };
 
-class TbsSkinMainMenuBarItem : public TbsMenuBarObject {
+class TSkinMainMenuBarItem : public TMenuBarObject {
 public:
     // `record` and `picture` may be null: the item then has the look without skin.
-    TbsSkinMainMenuBarItem(vcl::TMenuItem* menuItem, const TbsDataSkinMainMenuItem* record,
+    TSkinMainMenuBarItem(vcl::TMenuItem* menuItem, const TDataSkinMainMenuItem* record,
                            const gfx::Bitmap* picture);
 
     vcl::TMenuItem* MenuItem() const { return menuItem_; }
@@ -43,7 +43,7 @@ public:
     // True when the skin object draws this item ("skinrect" and "textrect" not empty and
     // a picture present).
     bool Skinned() const;
-    const TbsDataSkinMainMenuItem* Record() const { return record_; }
+    const TDataSkinMainMenuItem* Record() const { return record_; }
     const gfx::Bitmap* Picture() const { return picture_; }
     // Morphing is on in the record and there is an active face to morph to.
     bool Morphs() const;
@@ -57,7 +57,7 @@ public:
 
 private:
     vcl::TMenuItem* menuItem_;
-    const TbsDataSkinMainMenuItem* record_;
+    const TDataSkinMainMenuItem* record_;
     const gfx::Bitmap* picture_;
 };
 

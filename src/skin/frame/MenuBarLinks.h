@@ -14,7 +14,7 @@ class TMainMenu;
 
 namespace skin {
 
-class TbsSkinMenu;
+class TSkinMenu;
 
 // What the frame asks of its menu bar.
 class FrameMenuBar {
@@ -47,7 +47,7 @@ class MenuBarFrame {
 public:
     virtual ~MenuBarFrame() = default;
     // The controller that opens the drop-downs (the frame's menu engine).
-    virtual TbsSkinMenu* MenuEngine() = 0;
+    virtual TSkinMenu* MenuEngine() = 0;
     virtual bool InMenuMode() const = 0;
     // Raises OnMainMenuEnter unless already in menu mode, enters menu mode and hooks the
     // message loop.

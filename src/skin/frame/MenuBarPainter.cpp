@@ -2,7 +2,7 @@
 
 #include "skin/SkinDrawing.h"
 #include "skin/SkinTiling.h"
-#include "skin/TbsEffectBmp.h"
+#include "skin/TEffectBmp.h"
 #include "skin/menus/AccelText.h"
 
 namespace skin {
@@ -16,8 +16,8 @@ void Fill(gfx::Canvas& c, const TRect& r, TColor color) {
 }
 
 // The source rectangle tiled to the item's width with the record's fixed ends.
-gfx::Bitmap ItemFace(const TbsSkinMainMenuBarItem& item, const TRect& source) {
-    const TbsDataSkinMainMenuItem& rec = *item.Record();
+gfx::Bitmap ItemFace(const TSkinMainMenuBarItem& item, const TRect& source) {
+    const TDataSkinMainMenuItem& rec = *item.Record();
     gfx::Bitmap face;
     TileHorzImage(face, *item.Picture(), source, rec.itemleftoffset, rec.itemrightoffset,
                   item.ObjectRect.Width());
@@ -36,7 +36,7 @@ void DrawCentredCaption(gfx::Canvas& c, const gfx::Font& font, TColor color, con
 
 }  // namespace
 
-void PaintMenuBarBackground(gfx::Canvas& c, const TbsDataSkinMainMenuBar* rec,
+void PaintMenuBarBackground(gfx::Canvas& c, const TDataSkinMainMenuBar* rec,
                             const gfx::Bitmap* picture, int width, int height) {
     if (!rec || !picture || rec->skinrect.IsEmpty()) {
         Fill(c, {0, 0, width, height}, clBtnFace);
@@ -48,8 +48,8 @@ void PaintMenuBarBackground(gfx::Canvas& c, const TbsDataSkinMainMenuBar* rec,
     c.Draw(0, 0, band);
 }
 
-void PaintSkinnedBarItem(gfx::Canvas& c, const TbsSkinMainMenuBarItem& item, const gfx::Font& font) {
-    const TbsDataSkinMainMenuItem& rec = *item.Record();
+void PaintSkinnedBarItem(gfx::Canvas& c, const TSkinMainMenuBarItem& item, const gfx::Font& font) {
+    const TDataSkinMainMenuItem& rec = *item.Record();
     const TRect& r = item.ObjectRect;
     const TRect active = rec.activeskinrect.IsEmpty() ? rec.skinrect : rec.activeskinrect;
     TColor color = rec.fontcolor;
@@ -63,8 +63,8 @@ void PaintSkinnedBarItem(gfx::Canvas& c, const TbsSkinMainMenuBarItem& item, con
         } else if (item.MorphProgress >= 1) {
             c.Draw(r.Left, r.Top, ItemFace(item, active));
         } else {
-            TbsEffectBmp normal(ItemFace(item, rec.skinrect));
-            TbsEffectBmp hot(ItemFace(item, active));
+            TEffectBmp normal(ItemFace(item, rec.skinrect));
+            TEffectBmp hot(ItemFace(item, active));
             normal.Morph(rec.morphkind, hot, item.MorphProgress);
             normal.Draw(c, r.Left, r.Top);
         }
@@ -82,7 +82,7 @@ void PaintSkinnedBarItem(gfx::Canvas& c, const TbsSkinMainMenuBarItem& item, con
     DrawCentredCaption(c, font, color, text, item.MenuItem()->Caption());
 }
 
-void PaintDefaultBarItem(gfx::Canvas& c, const TbsSkinMainMenuBarItem& item, const gfx::Font& font,
+void PaintDefaultBarItem(gfx::Canvas& c, const TSkinMainMenuBarItem& item, const gfx::Font& font,
                          TColor textColor) {
     const TRect& r = item.ObjectRect;
     if (item.IsDown || item.Highlighted) {

@@ -19,17 +19,17 @@ inline constexpr TColor kBarItemFrame = 0x00800000;  // navy
 
 // The bar's "skinrect" tiled to the width with the items area's margins as fixed ends;
 // the button face without a record or picture.
-void PaintMenuBarBackground(gfx::Canvas& canvas, const TbsDataSkinMainMenuBar* record,
+void PaintMenuBarBackground(gfx::Canvas& canvas, const TDataSkinMainMenuBar* record,
                             const gfx::Bitmap* picture, int width, int height);
 
 // An item from its skin object: down, morphing, highlighted or normal face, and the
 // caption centred in "textrect" in the colour of that state.
-void PaintSkinnedBarItem(gfx::Canvas& canvas, const TbsSkinMainMenuBarItem& item,
+void PaintSkinnedBarItem(gfx::Canvas& canvas, const TSkinMainMenuBarItem& item,
                          const gfx::Font& font);
 
 // An item without skin: button face, a framed fill while highlighted or down, the caption
 // centred (one pixel right and down while down) in `textColor`.
-void PaintDefaultBarItem(gfx::Canvas& canvas, const TbsSkinMainMenuBarItem& item,
+void PaintDefaultBarItem(gfx::Canvas& canvas, const TSkinMainMenuBarItem& item,
                          const gfx::Font& font, TColor textColor);
 
 // The mark that tells that items did not fit: an arrow pointing right.

@@ -17,13 +17,13 @@ void ForEachSkinChangeAware(vcl::TForm* form, const std::function<void(SkinChang
     if (form) Visit(form, visit);
 }
 
-void PrepareFormSkinChange(vcl::TForm* form, TbsSkinData* skin) {
+void PrepareFormSkinChange(vcl::TForm* form, TSkinData* skin) {
     ForEachSkinChangeAware(form, [skin](SkinChangeAware& c) {
         if (c.SkinChangeData() == skin) c.PrepareSkinChange();
     });
 }
 
-void ApplyFormSkinChange(vcl::TForm* form, TbsSkinData* skin) {
+void ApplyFormSkinChange(vcl::TForm* form, TSkinData* skin) {
     ForEachSkinChangeAware(form, [skin](SkinChangeAware& c) {
         if (!skin || c.SkinChangeData() == skin) c.ApplySkinChange();
     });

@@ -12,8 +12,8 @@ namespace skin {
 void ForEachSkinChangeAware(vcl::TForm* form, const std::function<void(SkinChangeAware&)>& visit);
 
 // The skin is about to change: every control using `skin` lets go of it.
-void PrepareFormSkinChange(vcl::TForm* form, TbsSkinData* skin);
+void PrepareFormSkinChange(vcl::TForm* form, TSkinData* skin);
 // The skin changed: every control using `skin` (every one when skin is null) applies it.
-void ApplyFormSkinChange(vcl::TForm* form, TbsSkinData* skin);
+void ApplyFormSkinChange(vcl::TForm* form, TSkinData* skin);
 
 }  // namespace skin

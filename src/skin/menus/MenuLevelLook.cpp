@@ -1,6 +1,6 @@
 #include "skin/menus/MenuLevelLook.h"
 
-#include "skin/TbsSkinData.h"
+#include "skin/TSkinData.h"
 
 namespace skin {
 
@@ -24,8 +24,8 @@ int MenuLevelLook::ExtraHeight() const {
     return 4;
 }
 
-TbsFrameGeometry MenuLevelLook::PictureGeometry() const {
-    TbsFrameGeometry g;
+TFrameGeometry MenuLevelLook::PictureGeometry() const {
+    TFrameGeometry g;
     if (!WindowSkinned()) return g;
     g.lt = windowRecord->lefttoppoint;
     g.rt = windowRecord->righttoppoint;
@@ -35,16 +35,16 @@ TbsFrameGeometry MenuLevelLook::PictureGeometry() const {
     return g;
 }
 
-TbsFrameGeometry MenuLevelLook::WindowGeometry(int width, int height) const {
+TFrameGeometry MenuLevelLook::WindowGeometry(int width, int height) const {
     if (!WindowSkinned()) {
-        TbsFrameGeometry g;
+        TFrameGeometry g;
         g.client = {2, 2, width - 2, height - 2};
         return g;
     }
     // Right and bottom edges move with the window's growth over the picture.
     const int dx = width - windowPicture->Width();
     const int dy = height - windowPicture->Height();
-    TbsFrameGeometry g = PictureGeometry();
+    TFrameGeometry g = PictureGeometry();
     g.rt = g.rt + TPoint{dx, 0};
     g.lb = g.lb + TPoint{0, dy};
     g.rb = g.rb + TPoint{dx, dy};
@@ -53,14 +53,14 @@ TbsFrameGeometry MenuLevelLook::WindowGeometry(int width, int height) const {
     return g;
 }
 
-MenuLevelLook MakeMenuLevelLook(const TbsSkinData* skin, const gfx::Font& font,
+MenuLevelLook MakeMenuLevelLook(const TSkinData* skin, const gfx::Font& font,
                                 const vcl::TImageList* images, int defaultItemHeight) {
     MenuLevelLook look;
     look.font = font;
     look.images = images && images->Count() > 0 ? images : nullptr;
     look.defaultItemHeight = defaultItemHeight;
     if (!skin || skin->Empty()) return look;
-    const TbsDataSkinPopupWindow& w = skin->PopupWindowRecord();
+    const TDataSkinPopupWindow& w = skin->PopupWindowRecord();
     if (w.windowpictureindex != -1) {
         if (const gfx::Bitmap* pic = skin->ActivePicture(w.windowpictureindex); pic && !pic->IsEmpty()) {
             look.windowRecord = &w;
@@ -70,7 +70,7 @@ MenuLevelLook MakeMenuLevelLook(const TbsSkinData* skin, const gfx::Font& font,
         }
     }
     for (const auto& record : skin->ObjectRecords()) {
-        if (auto* item = dynamic_cast<const TbsDataSkinMenuItem*>(record.get())) {
+        if (auto* item = dynamic_cast<const TDataSkinMenuItem*>(record.get())) {
             look.itemRecord = item;
             look.itemPicture = skin->ActivePicture(item->activepictureindex);
             if (look.itemPicture && look.itemPicture->IsEmpty()) look.itemPicture = nullptr;

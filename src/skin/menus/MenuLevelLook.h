@@ -12,13 +12,13 @@
 
 namespace skin {
 
-class TbsSkinData;
+class TSkinData;
 
 struct MenuLevelLook {
-    const TbsDataSkinPopupWindow* windowRecord = nullptr;
+    const TDataSkinPopupWindow* windowRecord = nullptr;
     const gfx::Bitmap* windowPicture = nullptr;
     const gfx::Bitmap* maskPicture = nullptr;
-    const TbsDataSkinMenuItem* itemRecord = nullptr;
+    const TDataSkinMenuItem* itemRecord = nullptr;
     const gfx::Bitmap* itemPicture = nullptr;
     gfx::Font font;
     const vcl::TImageList* images = nullptr;
@@ -36,13 +36,13 @@ struct MenuLevelLook {
     // Height added to the sum of the items.
     int ExtraHeight() const;
     // The items rectangle and corner points for a window of this size.
-    TbsFrameGeometry WindowGeometry(int width, int height) const;
+    TFrameGeometry WindowGeometry(int width, int height) const;
     // The same of the window picture itself (only when the window is skinned).
-    TbsFrameGeometry PictureGeometry() const;
+    TFrameGeometry PictureGeometry() const;
 };
 
 // Looks up the level's look in a skin (nullptr or an empty skin: no skin at all).
-MenuLevelLook MakeMenuLevelLook(const TbsSkinData* skin, const gfx::Font& font,
+MenuLevelLook MakeMenuLevelLook(const TSkinData* skin, const gfx::Font& font,
                                 const vcl::TImageList* images, int defaultItemHeight);
 
 }  // namespace skin

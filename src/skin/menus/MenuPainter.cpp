@@ -5,7 +5,7 @@
 #include "base/ShortCut.h"
 #include "skin/SkinDrawing.h"
 #include "skin/SkinTiling.h"
-#include "skin/TbsEffectBmp.h"
+#include "skin/TEffectBmp.h"
 #include "skin/menus/AccelText.h"
 #include "skin/menus/FrameGlyphs.h"
 #include "vcl/TCanvas.h"
@@ -32,7 +32,7 @@ gfx::Bitmap TiledItemImage(const MenuLevelLook& look, const TRect& source, int a
 // The parts every item shares once its background is drawn: caption, short cut,
 // sub-menu triangle, picture or check mark. `area` is the text area; `captionOffset`
 // the glyph column before the caption; `shortCutGap` the room after the short cut.
-void PaintItemContent(gfx::Canvas& c, const MenuLevelLook& look, const TbsSkinMenuItem& item,
+void PaintItemContent(gfx::Canvas& c, const MenuLevelLook& look, const TSkinMenuItem& item,
                       const TRect& area, int captionOffset, int shortCutGap, int markX,
                       int imageX, TColor color) {
     const vcl::TMenuItem* mi = item.MenuItem();
@@ -78,8 +78,8 @@ void PaintItemContent(gfx::Canvas& c, const MenuLevelLook& look, const TbsSkinMe
     }
 }
 
-void PaintSkinnedItem(gfx::Canvas& c, const MenuLevelLook& look, const TbsSkinMenuItem& item) {
-    const TbsDataSkinMenuItem& rec = *look.itemRecord;
+void PaintSkinnedItem(gfx::Canvas& c, const MenuLevelLook& look, const TSkinMenuItem& item) {
+    const TDataSkinMenuItem& rec = *look.itemRecord;
     const TRect& r = item.ItemRect;
     if (item.IsDivider()) {
         c.Draw(r.Left, r.Top, TiledItemImage(look, rec.dividerrect, rec.dividerleftoffset,
@@ -90,9 +90,9 @@ void PaintSkinnedItem(gfx::Canvas& c, const MenuLevelLook& look, const TbsSkinMe
     const bool morphing = rec.morphing && !rec.activeskinrect.IsEmpty() && item.MorphLevel > 0 &&
                           item.MorphLevel < 1;
     if (morphing) {
-        TbsEffectBmp normal(TiledItemImage(look, rec.skinrect, rec.itemleftoffset,
+        TEffectBmp normal(TiledItemImage(look, rec.skinrect, rec.itemleftoffset,
                                            rec.itemrightoffset, r.Width()));
-        TbsEffectBmp hot(TiledItemImage(look, rec.activeskinrect, rec.itemleftoffset,
+        TEffectBmp hot(TiledItemImage(look, rec.activeskinrect, rec.itemleftoffset,
                                         rec.itemrightoffset, r.Width()));
         normal.Morph(rec.morphkind, hot, item.MorphLevel);
         normal.Draw(c, r.Left, r.Top);
@@ -110,7 +110,7 @@ void PaintSkinnedItem(gfx::Canvas& c, const MenuLevelLook& look, const TbsSkinMe
     PaintItemContent(c, look, item, area, glyph, 16, area.Left + 2, area.Left + 2, color);
 }
 
-void PaintDefaultItem(gfx::Canvas& c, const MenuLevelLook& look, const TbsSkinMenuItem& item) {
+void PaintDefaultItem(gfx::Canvas& c, const MenuLevelLook& look, const TSkinMenuItem& item) {
     const TRect& r = item.ItemRect;
     const int glyph = look.images ? look.images->Width() : 19;
     const bool active = (item.Active || item.Down) && !item.IsDivider();
@@ -161,7 +161,7 @@ void PaintMenuBackground(gfx::Canvas& c, const MenuLevelLook& look, int width, i
     c.FrameRect({1, 1, width - 1, height - 1});
 }
 
-void PaintMenuItem(gfx::Canvas& c, const MenuLevelLook& look, const TbsSkinMenuItem& item) {
+void PaintMenuItem(gfx::Canvas& c, const MenuLevelLook& look, const TSkinMenuItem& item) {
     if (!item.InView || item.ItemRect.IsEmpty()) return;
     c.Save();
     c.IntersectClipRect(item.ItemRect);

@@ -6,7 +6,7 @@
 #include "gfx/Bitmap.h"
 #include "gfx/Canvas.h"
 #include "skin/menus/MenuLevelLook.h"
-#include "skin/menus/TbsSkinMenuItem.h"
+#include "skin/menus/TSkinMenuItem.h"
 
 namespace skin {
 
@@ -14,7 +14,7 @@ namespace skin {
 void PaintMenuBackground(gfx::Canvas& canvas, const MenuLevelLook& look, int width, int height,
                          bool scrolling);
 
-void PaintMenuItem(gfx::Canvas& canvas, const MenuLevelLook& look, const TbsSkinMenuItem& item);
+void PaintMenuItem(gfx::Canvas& canvas, const MenuLevelLook& look, const TSkinMenuItem& item);
 
 // The markers above and below the items; `active` is the auto-scroll direction
 // (-1 up, 1 down, 0 none).

@@ -10,15 +10,15 @@ class TForm;
 
 namespace skin {
 
-class TbsSkinData;
-class TbsSkinMenu;
+class TSkinData;
+class TSkinMenu;
 
 class SkinMenuHost {
 public:
     virtual ~SkinMenuHost() = default;
-    virtual TbsSkinMenu* SkinMenuEngine() = 0;
+    virtual TSkinMenu* SkinMenuEngine() = 0;
     // MenusSkinData, else SkinData (may be null).
-    virtual TbsSkinData* MenuSkinData() = 0;
+    virtual TSkinData* MenuSkinData() = 0;
     virtual void SkinMenuOpening() = 0;
 };
 

@@ -1,20 +1,20 @@
 // The push button: clicks, drags, repeat, groups, form keys and both looks.
 #include "ControlsTestSupport.h"
 #include "base/ShortCut.h"
-#include "skin/controls/TbsSkinButton.h"
+#include "skin/controls/TSkinButton.h"
 
 using namespace ctltest;
-using skin::TbsSkinButton;
+using skin::TSkinButton;
 
 namespace {
 struct ButtonTest : ControlsTest {
     TForm* form = nullptr;
-    TbsSkinButton* button = nullptr;
+    TSkinButton* button = nullptr;
     int clicks = 0;
     void SetUpButton(bool skinned) {
         if (skinned) LoadSkin();
         form = MakeForm();
-        button = Place<TbsSkinButton>(form, {20, 20, 120, 45}, skinned);
+        button = Place<TSkinButton>(form, {20, 20, 120, 45}, skinned);
         button->SetCaption("Aktualisieren");
         button->OnClick = [this](TObject*) { ++clicks; };
         form->Show();
@@ -64,7 +64,7 @@ TEST_F(ButtonTest, RepeatModeHeld350MsGivesThreeTimerClicksAndOneOnRelease) {
 
 TEST_F(ButtonTest, GroupedButtonsClickOnPressAndStayDown) {
     SetUpButton(true);
-    auto* other = Place<TbsSkinButton>(form, {20, 60, 120, 85}, true);
+    auto* other = Place<TSkinButton>(form, {20, 60, 120, 85}, true);
     button->SetGroupIndex(1);
     other->SetGroupIndex(1);
     EXPECT_FALSE(button->CanFocused());
@@ -87,10 +87,10 @@ TEST_F(ButtonTest, GroupedButtonsClickOnPressAndStayDown) {
 
 TEST_F(ButtonTest, EnterClicksTheDefaultButtonUnlessAnotherButtonHasTheFocus) {
     SetUpButton(true);
-    auto* other = Place<TbsSkinButton>(form, {20, 60, 120, 85}, true);
+    auto* other = Place<TSkinButton>(form, {20, 60, 120, 85}, true);
     int otherClicks = 0;
     other->OnClick = [&](TObject*) { ++otherClicks; };
-    auto* plain = new TbsSkinButton(form);  // a focusable, non-default control
+    auto* plain = new TSkinButton(form);  // a focusable, non-default control
     plain->SetParent(form);
     plain->SetBounds(200, 20, 60, 25);
     button->SetDefault(true);
@@ -121,7 +121,7 @@ TEST_F(ButtonTest, SpaceReleaseClicksAndAcceleratorFocusesAndClicks) {
     EXPECT_EQ(clicks, 0);
     h.KeyUp(base::VK_SPACE);
     EXPECT_EQ(clicks, 1);
-    auto* other = Place<TbsSkinButton>(form, {20, 60, 120, 85}, true);
+    auto* other = Place<TSkinButton>(form, {20, 60, 120, 85}, true);
     other->SetFocus();
     h.Key('S', 's');  // a plain character reaches buttons as an accelerator
     EXPECT_EQ(clicks, 2);
@@ -163,7 +163,7 @@ TEST_F(ButtonTest, MorphingRecordFadesInTenStepsOf20Ms) {
     SetUpButton(true);
     button->SetCanFocused(false);
     // The stored skin's buttons do not morph; switch this record's fade on.
-    auto* record = dynamic_cast<skin::TbsDataSkinButtonControl*>(
+    auto* record = dynamic_cast<skin::TDataSkinButtonControl*>(
         skinData.ControlRecords()[static_cast<size_t>(button->RecordIndex())].get());
     ASSERT_NE(record, nullptr);
     record->morphing = true;

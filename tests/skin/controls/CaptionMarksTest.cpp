@@ -3,9 +3,9 @@
 #include <set>
 
 #include "ControlsTestSupport.h"
-#include "skin/controls/TbsSkinButton.h"
-#include "skin/controls/TbsSkinCheckRadioBox.h"
-#include "skin/controls/TbsSkinGroupBox.h"
+#include "skin/controls/TSkinButton.h"
+#include "skin/controls/TSkinCheckRadioBox.h"
+#include "skin/controls/TSkinGroupBox.h"
 #include "vcl/TImageList.h"
 
 using namespace ctltest;
@@ -57,28 +57,28 @@ TEST_F(CaptionMarksTest, AcceleratorLetterIsUnderlinedInButtonsBoxesAndPanels) {
         if (skinned) LoadSkin();
         {
             SCOPED_TRACE("button");
-            ExpectUnderlinedFirstLetter<skin::TbsSkinButton>(skinned, {10, 10, 130, 35});
+            ExpectUnderlinedFirstLetter<skin::TSkinButton>(skinned, {10, 10, 130, 35});
         }
         {
             SCOPED_TRACE("check box");
-            ExpectUnderlinedFirstLetter<skin::TbsSkinCheckRadioBox>(skinned, {10, 10, 160, 35});
+            ExpectUnderlinedFirstLetter<skin::TSkinCheckRadioBox>(skinned, {10, 10, 160, 35});
         }
         {
             SCOPED_TRACE("group box");
-            ExpectUnderlinedFirstLetter<skin::TbsSkinGroupBox>(skinned, {10, 10, 200, 90});
+            ExpectUnderlinedFirstLetter<skin::TSkinGroupBox>(skinned, {10, 10, 200, 90});
         }
     }
     // "&&" is a plain ampersand and underlines nothing: "&&Beenden" and "&&&Beenden" show
     // the same text and differ only by the underline of the second.
     int width = 0;
-    EXPECT_EQ((RowsThatDiffer<skin::TbsSkinButton>(false, {10, 10, 130, 35}, "&&Beenden", "&&&Beenden", &width)
+    EXPECT_EQ((RowsThatDiffer<skin::TSkinButton>(false, {10, 10, 130, 35}, "&&Beenden", "&&&Beenden", &width)
                    .size()),
               1u);
 }
 
 TEST_F(ControlsTest, ButtonWithoutGlyphShowsTheImageListPicture) {
     TForm* form = MakeForm({0, 0, 300, 100}, Rgb(clBtnFace));
-    auto* button = Place<skin::TbsSkinButton>(form, {10, 10, 130, 35}, false);
+    auto* button = Place<skin::TSkinButton>(form, {10, 10, 130, 35}, false);
     auto* images = new vcl::TImageList(form);
     images->SetWidth(12);
     images->SetHeight(12);

@@ -1,22 +1,22 @@
 // Check and radio boxes: layout from the record, the OnClick rules and both looks.
 #include "ControlsTestSupport.h"
 #include "base/ShortCut.h"
-#include "skin/controls/TbsSkinCheckRadioBox.h"
+#include "skin/controls/TSkinCheckRadioBox.h"
 
 using namespace ctltest;
-using skin::TbsSkinCheckRadioBox;
+using skin::TSkinCheckRadioBox;
 
 namespace {
 struct RadioTest : ControlsTest {
     TForm* form = nullptr;
-    TbsSkinCheckRadioBox* mb = nullptr;
-    TbsSkinCheckRadioBox* kb = nullptr;
+    TSkinCheckRadioBox* mb = nullptr;
+    TSkinCheckRadioBox* kb = nullptr;
     EventLog log;
     void SetUpPair(bool skinned) {
         if (skinned) LoadSkin();
         form = MakeForm();
-        mb = Place<TbsSkinCheckRadioBox>(form, {10, 10, 59, 35}, skinned);
-        kb = Place<TbsSkinCheckRadioBox>(form, {10, 40, 59, 65}, skinned);
+        mb = Place<TSkinCheckRadioBox>(form, {10, 10, 59, 35}, skinned);
+        kb = Place<TSkinCheckRadioBox>(form, {10, 40, 59, 65}, skinned);
         for (auto* b : {mb, kb}) {
             b->SetSkinDataName("radiobox");
             b->SetRadio(true);
@@ -67,7 +67,7 @@ TEST_F(RadioTest, CheckingOneRadioUnchecksTheSiblingSilentlyBeforeItsOwnClick) {
 
 TEST_F(ControlsTest, CheckBoxFiresOnEveryChangeAndIgnoresAReleaseOutside) {
     TForm* form = MakeForm();
-    auto* box = Place<TbsSkinCheckRadioBox>(form, {10, 10, 200, 35}, false);
+    auto* box = Place<TSkinCheckRadioBox>(form, {10, 10, 200, 35}, false);
     box->SetCaption("Fuß-Titel");
     int clicks = 0;
     box->OnClick = [&](TObject*) { ++clicks; };
@@ -89,7 +89,7 @@ TEST_F(ControlsTest, CheckBoxFiresOnEveryChangeAndIgnoresAReleaseOutside) {
 
 TEST_F(ControlsTest, BoxWithoutFocusabilityIgnoresSpaceAndTheUnskinnedMarkIsDrawn) {
     TForm* form = MakeForm();
-    auto* box = Place<TbsSkinCheckRadioBox>(form, {10, 10, 200, 35}, false);
+    auto* box = Place<TSkinCheckRadioBox>(form, {10, 10, 200, 35}, false);
     box->SetChecked(true);
     form->Show();
     h.ProcessPending();
@@ -106,7 +106,7 @@ TEST_F(ControlsTest, BoxWithoutFocusabilityIgnoresSpaceAndTheUnskinnedMarkIsDraw
 
 TEST_F(ControlsTest, FocusableBoxTogglesOnSpaceRelease) {
     TForm* form = MakeForm();
-    auto* box = Place<TbsSkinCheckRadioBox>(form, {10, 10, 200, 35}, false);
+    auto* box = Place<TSkinCheckRadioBox>(form, {10, 10, 200, 35}, false);
     box->SetCanFocused(true);
     form->Show();
     box->SetFocus();
@@ -117,7 +117,7 @@ TEST_F(ControlsTest, FocusableBoxTogglesOnSpaceRelease) {
 TEST_F(ControlsTest, FlatBoxShowsItsParentBehindThePictureAndText) {
     LoadSkin();
     TForm* form = MakeForm({0, 0, 300, 100}, clYellow);
-    auto* box = Place<TbsSkinCheckRadioBox>(form, {10, 10, 200, 35}, true);
+    auto* box = Place<TSkinCheckRadioBox>(form, {10, 10, 200, 35}, true);
     box->SetFlat(true);
     box->SetCaption("Fuß-Titel");
     form->Show();
@@ -132,12 +132,12 @@ TEST_F(ControlsTest, FlatBoxShowsItsParentBehindThePictureAndText) {
 TEST_F(ControlsTest, MorphingCheckBoxFadesLikeTheButtonAndResetsWhenDisabled) {
     LoadSkin();
     TForm* form = MakeForm();
-    auto* box = Place<TbsSkinCheckRadioBox>(form, {10, 10, 160, 35}, true);
+    auto* box = Place<TSkinCheckRadioBox>(form, {10, 10, 160, 35}, true);
     box->SetCaption("Fuß-Titel");
     form->Show();
     h.ProcessPending();
     // The stored skin's boxes do not fade; switch this record's fade on.
-    auto* record = dynamic_cast<skin::TbsDataSkinCheckRadioControl*>(
+    auto* record = dynamic_cast<skin::TDataSkinCheckRadioControl*>(
         skinData.ControlRecords()[static_cast<size_t>(box->RecordIndex())].get());
     ASSERT_NE(record, nullptr);
     record->morphing = true;

@@ -3,12 +3,12 @@
 // OnClick then OnChange only when a colour was confirmed.
 #include "ControlsTestSupport.h"
 #include "base/ShortCut.h"
-#include "skin/controls/TbsColorDialogForm.h"
-#include "skin/controls/TbsSkinColorComboBox.h"
-#include "skin/controls/TbsSkinColorDialog.h"
+#include "skin/controls/TColorDialogForm.h"
+#include "skin/controls/TSkinColorComboBox.h"
+#include "skin/controls/TSkinColorDialog.h"
 
 using namespace ctltest;
-using skin::TbsColorDialogForm;
+using skin::TColorDialogForm;
 
 namespace {
 struct ColorDialogTest : ControlsTest {
@@ -35,8 +35,8 @@ struct ColorDialogTest : ControlsTest {
     }
 };
 
-TColor Channels(const TbsColorDialogForm& f) {
-    using C = TbsColorDialogForm;
+TColor Channels(const TColorDialogForm& f) {
+    using C = TColorDialogForm;
     return base::RGB(f.ChannelBar(C::chRed)->Position(), f.ChannelBar(C::chGreen)->Position(),
                      f.ChannelBar(C::chBlue)->Position());
 }
@@ -46,7 +46,7 @@ TEST_F(ColorDialogTest, GridBarsAndFieldsShowTheSameColourInBothLooks) {
     for (bool skinned : {false, true}) {
         SCOPED_TRACE(skinned ? "skinned" : "plain");
         if (skinned) LoadSkin();
-        auto* form = vcl::New<TbsColorDialogForm>(nullptr, skinned ? &skinData : nullptr);
+        auto* form = vcl::New<TColorDialogForm>(nullptr, skinned ? &skinData : nullptr);
         form->SetSelectedColor(clBtnFace);  // a system colour is resolved
         EXPECT_EQ(form->SelectedColor(), Rgb(clBtnFace));
         EXPECT_EQ(Channels(*form), Rgb(clBtnFace));
@@ -61,15 +61,15 @@ TEST_F(ColorDialogTest, GridBarsAndFieldsShowTheSameColourInBothLooks) {
         ClickAt(grid, cell.Left + cell.Width() / 2, cell.Top + cell.Height() / 2);
         EXPECT_EQ(form->SelectedColor(), clNavy);
         EXPECT_EQ(grid->SelectedIndex(), navy);
-        EXPECT_EQ(form->ChannelEdit(TbsColorDialogForm::chBlue)->EditText(), "128");
+        EXPECT_EQ(form->ChannelEdit(TColorDialogForm::chBlue)->EditText(), "128");
         EXPECT_EQ(form->Preview()->PreviewColor(), clNavy);
         gfx::Bitmap img = Image(form);
         TPoint mid = form->Preview()->ClientToScreen({20, 15});
         EXPECT_EQ(img.Pixel(mid.X - form->Left(), mid.Y - form->Top()), clNavy);
 
         // Moving a bar changes its field and leaves the grid when no cell matches.
-        form->ChannelBar(TbsColorDialogForm::chRed)->SetPosition(7);
-        EXPECT_EQ(form->ChannelEdit(TbsColorDialogForm::chRed)->EditText(), "7");
+        form->ChannelBar(TColorDialogForm::chRed)->SetPosition(7);
+        EXPECT_EQ(form->ChannelEdit(TColorDialogForm::chRed)->EditText(), "7");
         EXPECT_EQ(form->SelectedColor(), base::RGB(7, 0, 128));
         EXPECT_EQ(grid->SelectedIndex(), -1);
         vcl::TObject::Free(form);
@@ -77,12 +77,12 @@ TEST_F(ColorDialogTest, GridBarsAndFieldsShowTheSameColourInBothLooks) {
 }
 
 TEST_F(ColorDialogTest, TypedNumbersAreClampedAndAnythingElseChangesNothing) {
-    auto* form = vcl::New<TbsColorDialogForm>(nullptr, nullptr);
+    auto* form = vcl::New<TColorDialogForm>(nullptr, nullptr);
     form->SetSelectedColor(base::RGB(10, 20, 30));
-    auto* green = form->ChannelEdit(TbsColorDialogForm::chGreen);
+    auto* green = form->ChannelEdit(TColorDialogForm::chGreen);
     green->SetEditText("300");
     EXPECT_EQ(form->SelectedColor(), base::RGB(10, 255, 30));
-    EXPECT_EQ(form->ChannelBar(TbsColorDialogForm::chGreen)->Position(), 255);
+    EXPECT_EQ(form->ChannelBar(TColorDialogForm::chGreen)->Position(), 255);
     green->SetEditText("4x");
     EXPECT_EQ(form->SelectedColor(), base::RGB(10, 255, 30));
     green->SetEditText("");
@@ -93,11 +93,11 @@ TEST_F(ColorDialogTest, TypedNumbersAreClampedAndAnythingElseChangesNothing) {
 }
 
 TEST_F(ColorDialogTest, ExecuteReturnsTheTypedColourOrNothingOnCancel) {
-    skin::TbsSkinColorDialog dialog(nullptr);
+    skin::TSkinColorDialog dialog(nullptr);
     dialog.SetColor(clRed);
     std::string title;
     TColor shownAtStart = 0;
-    dialog.OnShowForm = [&](TbsColorDialogForm& form) {
+    dialog.OnShowForm = [&](TColorDialogForm& form) {
         title = form.Caption();
         shownAtStart = form.SelectedColor();
     };
@@ -116,10 +116,10 @@ TEST_F(ColorDialogTest, ExecuteReturnsTheTypedColourOrNothingOnCancel) {
 TEST_F(ColorDialogTest, CustomItemAcceptedFromTheListOpensTheDialogThenClickAndChange) {
     LoadSkin();
     TForm* form = MakeForm();
-    auto* box = Place<skin::TbsSkinColorComboBox>(form, {10, 10, 170, 31}, true);
+    auto* box = Place<skin::TSkinColorComboBox>(form, {10, 10, 170, 31}, true);
     form->Show();
     h.ProcessPending();
-    box->SetExStyle(skin::bscbStandardColors | skin::bscbCustomColor);
+    box->SetExStyle(skin::cbStandardColors | skin::cbCustomColor);
     box->SetItemIndex(0);
     EventLog log;
     box->OnClick = log.Recorder("click");

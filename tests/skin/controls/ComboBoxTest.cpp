@@ -3,23 +3,23 @@
 #include "ControlsTestSupport.h"
 #include "base/ShortCut.h"
 #include "os/FakeMachine.h"
-#include "skin/controls/TbsSkinColorComboBox.h"
-#include "skin/controls/TbsSkinComboBox.h"
-#include "skin/controls/TbsSkinDriveComboBox.h"
-#include "skin/controls/TbsSkinScrollBar.h"
+#include "skin/controls/TSkinColorComboBox.h"
+#include "skin/controls/TSkinComboBox.h"
+#include "skin/controls/TSkinDriveComboBox.h"
+#include "skin/controls/TSkinScrollBar.h"
 
 using namespace ctltest;
-using skin::TbsSkinComboBox;
+using skin::TSkinComboBox;
 
 namespace {
 struct ComboTest : ControlsTest {
     TForm* form = nullptr;
-    TbsSkinComboBox* box = nullptr;
+    TSkinComboBox* box = nullptr;
     EventLog log;
     void SetUpBox(bool skinned, int items, TRect bounds = {20, 20, 181, 41}) {
         if (skinned) LoadSkin();
         form = MakeForm({0, 0, 400, 600});
-        box = Place<TbsSkinComboBox>(form, bounds, skinned);
+        box = Place<TSkinComboBox>(form, bounds, skinned);
         std::vector<std::string> texts;
         for (int i = 0; i < items; ++i) texts.push_back("Eintrag " + std::to_string(i));
         box->SetItems(texts);
@@ -152,7 +152,7 @@ TEST_F(ComboTest, ListOpensAboveABoxNearTheWorkAreasBottom) {
 
 TEST_F(ComboTest, FocusLossClosesWithoutEvents) {
     SetUpBox(false, 10);
-    auto* other = Place<TbsSkinComboBox>(form, {20, 300, 140, 320}, false);
+    auto* other = Place<TSkinComboBox>(form, {20, 300, 140, 320}, false);
     ClickAt(box, 20, 10);
     ASSERT_TRUE(box->IsListOpen());
     log.events.clear();
@@ -163,7 +163,7 @@ TEST_F(ComboTest, FocusLossClosesWithoutEvents) {
 
 TEST_F(ControlsTest, ColorBoxListsFortySevenColoursAndSelectsByColour) {
     TForm* form = MakeForm();
-    auto* box = Place<skin::TbsSkinColorComboBox>(form, {10, 10, 130, 30}, false);
+    auto* box = Place<skin::TSkinColorComboBox>(form, {10, 10, 130, 30}, false);
     int changes = 0;
     box->OnChange = [&](TObject*) { ++changes; };
     box->SetSelected(clWhite);  // stored until the window exists
@@ -191,7 +191,7 @@ TEST_F(ControlsTest, DriveBoxBuildsItsListAndSelectsTheCurrentDriveOnCreation) {
     os::DriveSystem drives(m.Config());
     LoadSkin();
     TForm* form = MakeForm();
-    auto* box = Place<skin::TbsSkinDriveComboBox>(form, {10, 10, 171, 31}, true);
+    auto* box = Place<skin::TSkinDriveComboBox>(form, {10, 10, 171, 31}, true);
     box->UseDrives(drives);
     EventLog log;
     box->OnChange = log.Recorder("change");
@@ -210,15 +210,15 @@ TEST_F(ControlsTest, DriveBoxBuildsItsListAndSelectsTheCurrentDriveOnCreation) {
 
 TEST_F(ControlsTest, ColorBoxStylesShapeTheListAndCustomTakesUnknownColours) {
     TForm* form = MakeForm();
-    auto* box = Place<skin::TbsSkinColorComboBox>(form, {10, 10, 130, 30}, false);
+    auto* box = Place<skin::TSkinColorComboBox>(form, {10, 10, 130, 30}, false);
     form->Show();
     h.ProcessPending();
-    box->SetExStyle(skin::bscbStandardColors | skin::bscbPrettyNames);
+    box->SetExStyle(skin::cbStandardColors | skin::cbPrettyNames);
     ASSERT_EQ(box->ItemCount(), 16);
     EXPECT_EQ(box->ListBox()->Item(15), "White");
     EXPECT_EQ(box->ItemIndex(), 0);  // nothing was selected: item 0
-    box->SetExStyle(skin::bscbStandardColors | skin::bscbCustomColor | skin::bscbIncludeNone |
-                    skin::bscbSystemColors);
+    box->SetExStyle(skin::cbStandardColors | skin::cbCustomColor | skin::cbIncludeNone |
+                    skin::cbSystemColors);
     EXPECT_EQ(box->ListBox()->Item(0), "Custom...");
     box->SetSelected(static_cast<TColor>(0x123456));
     EXPECT_EQ(box->ItemIndex(), 0);
@@ -229,7 +229,7 @@ TEST_F(ControlsTest, ColorBoxStylesShapeTheListAndCustomTakesUnknownColours) {
 
 TEST_F(ComboTest, EditStyleTypesTextAndForwardsListKeys) {
     SetUpBox(true, 10);
-    box->SetStyle(skin::bscbEditStyle);
+    box->SetStyle(skin::cbEditStyle);
     ASSERT_NE(box->Edit(), nullptr);
     EXPECT_EQ(box->Edit()->BoundsRect(), box->ItemArea());
     box->SetFocus();
@@ -266,7 +266,7 @@ TEST_F(ControlsTest, TenDrivesGiveEightRowsOf172PixelsAndAScrollBar) {
     os::DriveSystem drives(m.Config());
     LoadSkin();
     TForm* form = MakeForm({0, 0, 400, 500});
-    auto* box = Place<skin::TbsSkinDriveComboBox>(form, {10, 10, 171, 31}, true);
+    auto* box = Place<skin::TSkinDriveComboBox>(form, {10, 10, 171, 31}, true);
     box->UseDrives(drives);
     form->Show();
     h.ProcessPending();

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "skin/EmbeddedSkin.h"
-#include "skin/TbsCompressedStoredSkin.h"
-#include "skin/TbsSkinData.h"
+#include "skin/TCompressedStoredSkin.h"
+#include "skin/TSkinData.h"
 #include "skin/controls/SkinControlTypes.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
@@ -25,8 +25,8 @@ class ControlsTest : public ::testing::Test {
 protected:
     wm::headless::HeadlessSession h{800, 600};
     std::unique_ptr<TApplication> app = std::make_unique<TApplication>();
-    skin::TbsCompressedStoredSkin chrome;
-    skin::TbsSkinData skinData;
+    skin::TCompressedStoredSkin chrome;
+    skin::TSkinData skinData;
 
     void LoadSkin() {
         ASSERT_TRUE(skin::LoadEmbeddedChromeSkin(skinData, chrome, [](const std::string& e) {

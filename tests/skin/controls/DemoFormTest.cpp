@@ -7,17 +7,17 @@
 
 #include "ControlsTestSupport.h"
 #include "gfx/PngCodec.h"
-#include "skin/controls/TbsColorDialogForm.h"
-#include "skin/controls/TbsSkinButton.h"
-#include "skin/controls/TbsSkinCheckRadioBox.h"
-#include "skin/controls/TbsSkinColorComboBox.h"
-#include "skin/controls/TbsSkinComboBox.h"
-#include "skin/controls/TbsSkinEdit.h"
-#include "skin/controls/TbsSkinExPanel.h"
-#include "skin/controls/TbsSkinGroupBox.h"
-#include "skin/controls/TbsSkinListBox.h"
-#include "skin/controls/TbsSkinScrollBar.h"
-#include "skin/controls/TbsSkinScrollBox.h"
+#include "skin/controls/TColorDialogForm.h"
+#include "skin/controls/TSkinButton.h"
+#include "skin/controls/TSkinCheckRadioBox.h"
+#include "skin/controls/TSkinColorComboBox.h"
+#include "skin/controls/TSkinComboBox.h"
+#include "skin/controls/TSkinEdit.h"
+#include "skin/controls/TSkinExPanel.h"
+#include "skin/controls/TSkinGroupBox.h"
+#include "skin/controls/TSkinListBox.h"
+#include "skin/controls/TSkinScrollBar.h"
+#include "skin/controls/TSkinScrollBox.h"
 #include "vcl/TImageList.h"
 
 using namespace ctltest;
@@ -26,7 +26,7 @@ using namespace skin;
 namespace {
 
 struct DemoFormTest : ControlsTest {
-    TbsSkinComboBox* combo = nullptr;
+    TSkinComboBox* combo = nullptr;
     template <typename T>
     T* Add(TWinControl* parent, TForm* form, const TRect& r, bool skinned) {
         auto* c = new T(form);
@@ -41,18 +41,18 @@ struct DemoFormTest : ControlsTest {
         if (skinned) LoadSkin();
         TForm* form = MakeForm({0, 0, 520, 400}, Rgb(clBtnFace));
         auto* images = MakeImages(form);
-        auto* group = Add<TbsSkinGroupBox>(form, form, {10, 10, 260, 150}, skinned);
+        auto* group = Add<TSkinGroupBox>(form, form, {10, 10, 260, 150}, skinned);
         group->SetCaption("&Laufwerk wählen:");
-        combo = Add<TbsSkinComboBox>(group, form, {12, 28, 238, 48}, skinned);
+        combo = Add<TSkinComboBox>(group, form, {12, 28, 238, 48}, skinned);
         combo->SetItems({"c: [system]", "d: [daten]", "e: \\\\srv\\share"});
         combo->SetItemIndex(0);
         combo->SetImages(images);
         combo->SetImageIndex(0);
-        auto* colors = Add<TbsSkinColorComboBox>(group, form, {12, 56, 238, 76}, skinned);
+        auto* colors = Add<TSkinColorComboBox>(group, form, {12, 56, 238, 76}, skinned);
         colors->SetShowNames(true);
         colors->SetSelected(clNavy);
-        auto* mb = Add<TbsSkinCheckRadioBox>(group, form, {12, 84, 80, 109}, skinned);
-        auto* kb = Add<TbsSkinCheckRadioBox>(group, form, {90, 84, 160, 109}, skinned);
+        auto* mb = Add<TSkinCheckRadioBox>(group, form, {12, 84, 80, 109}, skinned);
+        auto* kb = Add<TSkinCheckRadioBox>(group, form, {90, 84, 160, 109}, skinned);
         for (auto* r : {mb, kb}) {
             r->SetSkinDataName("radiobox");
             r->SetRadio(true);
@@ -62,25 +62,25 @@ struct DemoFormTest : ControlsTest {
         mb->SetCaption("&MB");
         kb->SetCaption("&KB");
         mb->SetChecked(true);
-        auto* check = Add<TbsSkinCheckRadioBox>(group, form, {12, 112, 248, 137}, skinned);
+        auto* check = Add<TSkinCheckRadioBox>(group, form, {12, 112, 248, 137}, skinned);
         check->SetCaption("&Fuß-Titel (Laufwerksbezeichnung)");
         check->SetChecked(true);
 
-        auto* ok = Add<TbsSkinButton>(form, form, {10, 160, 130, 185}, skinned);
+        auto* ok = Add<TSkinButton>(form, form, {10, 160, 130, 185}, skinned);
         ok->SetCaption("&Aktualisieren");
         ok->SetImages(images);
         ok->SetImageIndex(1);
         ok->SetCanFocused(false);
-        auto* off = Add<TbsSkinButton>(form, form, {140, 160, 260, 185}, skinned);
+        auto* off = Add<TSkinButton>(form, form, {140, 160, 260, 185}, skinned);
         off->SetCaption("&Beenden");
         off->SetCanFocused(false);
         off->SetEnabled(false);
-        auto* edit = Add<TbsSkinEdit>(form, form, {10, 195, 260, 215}, skinned);
+        auto* edit = Add<TSkinEdit>(form, form, {10, 195, 260, 215}, skinned);
         edit->SetEditText("Speicherbelegung");
-        auto* bar = Add<TbsSkinScrollBar>(form, form, {10, 225, 260, 245}, skinned);
+        auto* bar = Add<TSkinScrollBar>(form, form, {10, 225, 260, 245}, skinned);
         bar->SetPageSize(20);
         bar->SetPosition(30);
-        auto* list = Add<TbsSkinListBox>(form, form, {10, 255, 260, 390}, skinned);
+        auto* list = Add<TSkinListBox>(form, form, {10, 255, 260, 390}, skinned);
         list->SetItems({"Arial", "Courier New", "Tahoma", "Times New Roman", "Verdana",
                         "Microsoft Sans Serif mit einem langen Namen"});
         list->SetCaption("Schriftart:");
@@ -90,19 +90,19 @@ struct DemoFormTest : ControlsTest {
         list->SetImageIndex(0);
         list->SetItemIndex(1);
 
-        auto* ex = Add<TbsSkinExPanel>(form, form, {270, 10, 510, 130}, skinned);
+        auto* ex = Add<TSkinExPanel>(form, form, {270, 10, 510, 130}, skinned);
         ex->SetCaption("Speicherkapazität:");
-        auto* box = Add<TbsSkinScrollBox>(ex, form, {10, 30, 220, 110}, skinned);
-        auto* inner = Add<TbsSkinPanel>(box, form, {6, 6, 180, 50}, skinned);
+        auto* box = Add<TSkinScrollBox>(ex, form, {10, 30, 220, 110}, skinned);
+        auto* inner = Add<TSkinPanel>(box, form, {6, 6, 180, 50}, skinned);
         inner->SetCaption("Belegt");
-        auto* rolled = Add<TbsSkinExPanel>(form, form, {270, 140, 510, 250}, skinned);
+        auto* rolled = Add<TSkinExPanel>(form, form, {270, 140, 510, 250}, skinned);
         rolled->SetCaption("Laufwerksinformation:");
         rolled->SetRollState(true);
-        auto* side = Add<TbsSkinExPanel>(form, form, {270, 190, 400, 320}, skinned);
+        auto* side = Add<TSkinExPanel>(form, form, {270, 190, 400, 320}, skinned);
         side->SetCaption("Seitlich");
         side->SetRollKind(rkRollHorizontal);
         side->SetRollState(true);
-        auto* plainPanel = Add<TbsSkinPanel>(form, form, {300, 260, 510, 390}, skinned);
+        auto* plainPanel = Add<TSkinPanel>(form, form, {300, 260, 510, 390}, skinned);
         plainPanel->SetCaptionMode(true);
         plainPanel->SetCaption("&Panel");
         form->Show();
@@ -183,7 +183,7 @@ TEST_F(DemoFormTest, ColourDialogInBothLooks) {
     for (bool skinned : {true, false}) {
         SCOPED_TRACE(skinned ? "skinned" : "plain");
         if (skinned) LoadSkin();
-        auto* form = vcl::New<TbsColorDialogForm>(nullptr, skinned ? &skinData : nullptr);
+        auto* form = vcl::New<TColorDialogForm>(nullptr, skinned ? &skinData : nullptr);
         form->SetSelectedColor(base::RGB(255, 128, 0));
         form->Show();
         h.ProcessPending();

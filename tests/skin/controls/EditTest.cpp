@@ -1,15 +1,15 @@
 // The edit: its text buffer, typing and selecting, the clipboard, both frames.
 #include "ControlsTestSupport.h"
 #include "base/ShortCut.h"
-#include "skin/controls/TbsSkinEdit.h"
+#include "skin/controls/TSkinEdit.h"
 #include "wm/WindowSystem.h"
 
 using namespace ctltest;
-using skin::TbsEditBuffer;
-using skin::TbsSkinEdit;
+using skin::TEditBuffer;
+using skin::TSkinEdit;
 
 TEST(EditBufferTest, TypingReplacesTheSelectionAndStopsAtMaxLength) {
-    TbsEditBuffer b;
+    TEditBuffer b;
     b.SetText("Größe");
     EXPECT_EQ(b.Length(), 5u);  // characters, not bytes
     b.MoveTo(2, false);
@@ -27,7 +27,7 @@ TEST(EditBufferTest, TypingReplacesTheSelectionAndStopsAtMaxLength) {
 }
 
 TEST(EditBufferTest, DeletingAndReadOnly) {
-    TbsEditBuffer b;
+    TEditBuffer b;
     b.SetText("abc");
     b.MoveTo(1, false);
     EXPECT_TRUE(b.DeleteBackward());
@@ -45,12 +45,12 @@ TEST(EditBufferTest, DeletingAndReadOnly) {
 namespace {
 struct EditTest : ControlsTest {
     TForm* form = nullptr;
-    TbsSkinEdit* edit = nullptr;
+    TSkinEdit* edit = nullptr;
     int changes = 0;
     void SetUpEdit(bool skinned) {
         if (skinned) LoadSkin();
         form = MakeForm();
-        edit = Place<TbsSkinEdit>(form, {20, 20, 220, 40}, skinned);
+        edit = Place<TSkinEdit>(form, {20, 20, 220, 40}, skinned);
         edit->OnChange = [this](TObject*) { ++changes; };
         form->Show();
         edit->SetFocus();
@@ -115,7 +115,7 @@ TEST_F(EditTest, MouseDragSelectsAndReadOnlyIgnoresTyping) {
 
 TEST_F(EditTest, HoverSwitchesTheFrameOfAnUnfocusedEdit) {
     SetUpEdit(true);
-    auto* other = Place<TbsSkinEdit>(form, {20, 60, 220, 80}, true);
+    auto* other = Place<TSkinEdit>(form, {20, 60, 220, 80}, true);
     other->SetFocus();
     h.ProcessPending();
     const gfx::Bitmap* pic = edit->SkinPicture();

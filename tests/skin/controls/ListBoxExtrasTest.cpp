@@ -1,13 +1,13 @@
 // The list box's optional parts: the caption bar, horizontal scrolling and image-list
 // pictures, also as the combo box passes them to its drop-down list and item area.
 #include "ControlsTestSupport.h"
-#include "skin/controls/TbsSkinComboBox.h"
-#include "skin/controls/TbsSkinListBox.h"
-#include "skin/controls/TbsSkinScrollBar.h"
+#include "skin/controls/TSkinComboBox.h"
+#include "skin/controls/TSkinListBox.h"
+#include "skin/controls/TSkinScrollBar.h"
 #include "vcl/TImageList.h"
 
 using namespace ctltest;
-using skin::TbsSkinListBox;
+using skin::TSkinListBox;
 
 namespace {
 constexpr TColor kMasked = base::RGB(0, 255, 0);
@@ -28,11 +28,11 @@ vcl::TImageList* MakeImages(TComponent* owner) {
 
 struct ListExtrasTest : ControlsTest {
     TForm* form = nullptr;
-    TbsSkinListBox* list = nullptr;
+    TSkinListBox* list = nullptr;
     void SetUpList(bool skinned, const TRect& bounds, std::vector<std::string> items) {
         if (skinned) LoadSkin();
         form = MakeForm();
-        list = Place<TbsSkinListBox>(form, bounds, skinned);
+        list = Place<TSkinListBox>(form, bounds, skinned);
         list->SetItems(items);
         form->Show();
         h.ProcessPending();
@@ -75,7 +75,7 @@ TEST_F(ListExtrasTest, CaptionBarTakesTheTopOfTheRowsInBothLooks) {
 TEST_F(ListExtrasTest, WideItemsBringAHorizontalBarThatScrollsTheRows) {
     SetUpList(false, {10, 10, 130, 110}, {"kurz", "ein sehr langer Eintrag, der nicht passt"});
     list->SetHorizontalExtent(true);
-    skin::TbsSkinScrollBar* bar = list->HorzScrollBar();
+    skin::TSkinScrollBar* bar = list->HorzScrollBar();
     ASSERT_NE(bar, nullptr);
     EXPECT_TRUE(bar->Visible());
     EXPECT_EQ(bar->Height(), 19);
@@ -111,8 +111,8 @@ TEST_F(ListExtrasTest, SkinnedListWithBothBarsShortensTheVerticalOne) {
     list->SetHorizontalExtent(true);
     ASSERT_NE(list->HorzScrollBar(), nullptr);
     ASSERT_NE(list->ScrollBar(), nullptr);
-    skin::TbsSkinScrollBar* horz = list->HorzScrollBar();
-    skin::TbsSkinScrollBar* vert = list->ScrollBar();
+    skin::TSkinScrollBar* horz = list->HorzScrollBar();
+    skin::TSkinScrollBar* vert = list->ScrollBar();
     EXPECT_EQ(horz->SkinDataName(), "hscrollbar");
     EXPECT_EQ(vert->Top() + vert->Height(), horz->Top());
     EXPECT_EQ(horz->Left() + horz->Width(), vert->Left());
@@ -140,7 +140,7 @@ TEST_F(ListExtrasTest, ItemsShowImageListPicturesWithTheMaskedPixelsLeftOut) {
 
 TEST_F(ControlsTest, ComboBoxPassesCaptionExtentAndPicturesToItsList) {
     TForm* form = MakeForm({0, 0, 400, 400});
-    auto* box = Place<skin::TbsSkinComboBox>(form, {10, 10, 130, 30}, false);
+    auto* box = Place<skin::TSkinComboBox>(form, {10, 10, 130, 30}, false);
     box->SetItems({"rot", "blau", "ein sehr langer Eintrag, der nicht passt"});
     vcl::TImageList* images = MakeImages(form);
     box->SetImages(images);

@@ -1,20 +1,20 @@
 // Our own list box: rows, selection, scrolling by wheel and by its bar, keys.
 #include "ControlsTestSupport.h"
 #include "base/ShortCut.h"
-#include "skin/controls/TbsSkinListBox.h"
-#include "skin/controls/TbsSkinScrollBar.h"
+#include "skin/controls/TSkinListBox.h"
+#include "skin/controls/TSkinScrollBar.h"
 
 using namespace ctltest;
-using skin::TbsSkinListBox;
+using skin::TSkinListBox;
 
 namespace {
 struct ListBoxTest : ControlsTest {
     TForm* form = nullptr;
-    TbsSkinListBox* list = nullptr;
+    TSkinListBox* list = nullptr;
     void SetUpList(bool skinned, int items) {
         if (skinned) LoadSkin();
         form = MakeForm();
-        list = Place<TbsSkinListBox>(form, {10, 10, 160, 110}, skinned);
+        list = Place<TSkinListBox>(form, {10, 10, 160, 110}, skinned);
         for (int i = 0; i < items; ++i) list->AddItem("Zeile " + std::to_string(i));
         form->Show();
         h.ProcessPending();

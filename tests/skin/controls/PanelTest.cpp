@@ -1,19 +1,19 @@
 // Panels, group boxes and expanding panels: child areas, captions, rolling.
 #include "ControlsTestSupport.h"
-#include "skin/controls/TbsSkinExPanel.h"
-#include "skin/controls/TbsSkinGroupBox.h"
+#include "skin/controls/TSkinExPanel.h"
+#include "skin/controls/TSkinGroupBox.h"
 
 using namespace ctltest;
-using skin::TbsSkinExPanel;
-using skin::TbsSkinGroupBox;
-using skin::TbsSkinPanel;
+using skin::TSkinExPanel;
+using skin::TSkinGroupBox;
+using skin::TSkinPanel;
 
 TEST_F(ControlsTest, GroupBox249WideCentresItsCaptionBetween3And246) {
     LoadSkin();
     TForm* form = MakeForm();
-    auto* g = Place<TbsSkinGroupBox>(form, {10, 10, 259, 110}, true);
+    auto* g = Place<TSkinGroupBox>(form, {10, 10, 259, 110}, true);
     g->SetCaption("Laufwerk");
-    auto* child = new TbsSkinPanel(form);
+    auto* child = new TSkinPanel(form);
     child->SetParent(g);
     child->SetBounds(20, 40, 50, 30);
     form->Show();
@@ -35,7 +35,7 @@ TEST_F(ControlsTest, GroupBox249WideCentresItsCaptionBetween3And246) {
 
 TEST_F(ControlsTest, PanelChildAreaWithAndWithoutSkin) {
     TForm* form = MakeForm();
-    auto* p = Place<TbsSkinPanel>(form, {0, 0, 200, 100}, false);
+    auto* p = Place<TSkinPanel>(form, {0, 0, 200, 100}, false);
     EXPECT_EQ(p->ChildArea(), TRect(1, 1, 199, 99));
     p->SetCaptionMode(true);
     EXPECT_EQ(p->ChildArea(), TRect(1, 23, 199, 99));
@@ -50,13 +50,13 @@ TEST_F(ControlsTest, PanelChildAreaWithAndWithoutSkin) {
 
 TEST_F(ControlsTest, PanelRollUpHidesAndRestoresOnlyVisibleChildren) {
     TForm* form = MakeForm();
-    auto* p = Place<TbsSkinPanel>(form, {0, 0, 200, 100}, false);
+    auto* p = Place<TSkinPanel>(form, {0, 0, 200, 100}, false);
     p->SetCaptionMode(true);
     p->SetRollUpMode(true);
-    auto* a = new TbsSkinPanel(form);
+    auto* a = new TSkinPanel(form);
     a->SetParent(p);
     a->SetBounds(10, 40, 50, 30);
-    auto* b = new TbsSkinPanel(form);
+    auto* b = new TSkinPanel(form);
     b->SetParent(p);
     b->Hide();
     form->Show();
@@ -73,19 +73,19 @@ TEST_F(ControlsTest, PanelRollUpHidesAndRestoresOnlyVisibleChildren) {
 namespace {
 struct ExPanelTest : ControlsTest {
     TForm* form = nullptr;
-    TbsSkinExPanel* panel = nullptr;
+    TSkinExPanel* panel = nullptr;
     TControl* shown = nullptr;
     TControl* hidden = nullptr;
     int changes = 0;
     void SetUpPanel(bool skinned) {
         if (skinned) LoadSkin();
         form = MakeForm();
-        panel = Place<TbsSkinExPanel>(form, {10, 10, 160, 110}, skinned);
+        panel = Place<TSkinExPanel>(form, {10, 10, 160, 110}, skinned);
         panel->SetCaption("Speicherkapazität:");
-        shown = new TbsSkinPanel(form);
+        shown = new TSkinPanel(form);
         shown->SetParent(panel);
         shown->SetBounds(10, 40, 50, 30);
-        hidden = new TbsSkinPanel(form);
+        hidden = new TSkinPanel(form);
         hidden->SetParent(panel);
         hidden->SetBounds(10, 40, 50, 30);
         hidden->Hide();

@@ -6,12 +6,12 @@
 #include "base/ShortCut.h"
 #include "gfx/JpegCodec.h"
 #include "os/TempFolder.h"
-#include "skin/controls/TbsSavePictureDialog.h"
-#include "skin/controls/TbsSavePictureForm.h"
+#include "skin/controls/TSavePictureDialog.h"
+#include "skin/controls/TSavePictureForm.h"
 
 using namespace ctltest;
-using skin::TbsSavePictureDialog;
-using skin::TbsSavePictureForm;
+using skin::TSavePictureDialog;
+using skin::TSavePictureForm;
 
 namespace {
 struct SaveDialogTest : ControlsTest {
@@ -37,10 +37,10 @@ struct SaveDialogTest : ControlsTest {
 }  // namespace
 
 TEST_F(SaveDialogTest, NameWithoutExtensionIsCompletedAndReturned) {
-    TbsSavePictureDialog dialog(nullptr);
+    TSavePictureDialog dialog(nullptr);
     dialog.SetInitialDir(temp.Path().string());
     std::string title;
-    dialog.OnShowForm = [&](TbsSavePictureForm& form) { title = form.Caption(); };
+    dialog.OnShowForm = [&](TSavePictureForm& form) { title = form.Caption(); };
     QueueText("diagramm");
     h.QueueKey(base::VK_RETURN, true, '\r');
     h.QueueKey(base::VK_RETURN, false);
@@ -50,7 +50,7 @@ TEST_F(SaveDialogTest, NameWithoutExtensionIsCompletedAndReturned) {
 }
 
 TEST_F(SaveDialogTest, CancelReturnsNothing) {
-    TbsSavePictureDialog dialog(nullptr);
+    TSavePictureDialog dialog(nullptr);
     dialog.SetInitialDir(temp.Path().string());
     QueueText("x");
     h.QueueKey(base::VK_ESCAPE, true, 0x1B);
@@ -60,7 +60,7 @@ TEST_F(SaveDialogTest, CancelReturnsNothing) {
 }
 
 TEST_F(SaveDialogTest, ListShowsFoldersAndPicturesAndDoubleClickOpensAFolder) {
-    auto* form = vcl::New<TbsSavePictureForm>(nullptr, nullptr);
+    auto* form = vcl::New<TSavePictureForm>(nullptr, nullptr);
     form->SetFolder(temp.Path());
     auto* list = form->FileList();
     ASSERT_EQ(list->Count(), 3);

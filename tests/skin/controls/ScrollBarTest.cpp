@@ -1,20 +1,20 @@
 // The scroll bar: position rules, layout and thumb, button repeat, track paging, drag.
 #include "ControlsTestSupport.h"
-#include "skin/controls/TbsSkinScrollBar.h"
+#include "skin/controls/TSkinScrollBar.h"
 
 using namespace ctltest;
-using skin::TbsSkinScrollBar;
+using skin::TSkinScrollBar;
 
 namespace {
 struct ScrollBarTest : ControlsTest {
     TForm* form = nullptr;
-    TbsSkinScrollBar* bar = nullptr;
+    TSkinScrollBar* bar = nullptr;
     int changes = 0;
     int lastChanges = 0;
     void SetUpBar(bool skinned) {
         if (skinned) LoadSkin();
         form = MakeForm();
-        bar = Place<TbsSkinScrollBar>(form, {10, 10, 210, 30}, skinned);
+        bar = Place<TSkinScrollBar>(form, {10, 10, 210, 30}, skinned);
         bar->OnChange = [this](TObject*) { ++changes; };
         bar->OnLastChange = [this](TObject*) { ++lastChanges; };
         form->Show();

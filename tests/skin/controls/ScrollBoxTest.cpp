@@ -1,17 +1,17 @@
 // The scroll box: frame in the non-client area, background, scrolling by attached bars.
 #include "ControlsTestSupport.h"
-#include "skin/controls/TbsSkinPanel.h"
-#include "skin/controls/TbsSkinScrollBar.h"
-#include "skin/controls/TbsSkinScrollBox.h"
+#include "skin/controls/TSkinPanel.h"
+#include "skin/controls/TSkinScrollBar.h"
+#include "skin/controls/TSkinScrollBox.h"
 
 using namespace ctltest;
-using skin::TbsSkinScrollBox;
+using skin::TSkinScrollBox;
 
 TEST_F(ControlsTest, ScrollBoxFrameTakesTheNonClientAreaInBothLooks) {
     TForm* form = MakeForm();
-    auto* plain = Place<TbsSkinScrollBox>(form, {10, 10, 110, 110}, false);
+    auto* plain = Place<TSkinScrollBox>(form, {10, 10, 110, 110}, false);
     LoadSkin();
-    auto* skinned = Place<TbsSkinScrollBox>(form, {150, 10, 250, 110}, true);
+    auto* skinned = Place<TSkinScrollBox>(form, {150, 10, 250, 110}, true);
     form->Show();
     gfx::Bitmap img = Image(form);
     EXPECT_EQ(plain->ClientRect(), TRect(0, 0, 98, 98));
@@ -27,11 +27,11 @@ TEST_F(ControlsTest, ScrollBoxFrameTakesTheNonClientAreaInBothLooks) {
 
 TEST_F(ControlsTest, ScrollBoxScrollsItsChildrenWithAnAttachedBar) {
     TForm* form = MakeForm();
-    auto* box = Place<TbsSkinScrollBox>(form, {10, 10, 110, 110}, false);
-    auto* child = new skin::TbsSkinPanel(form);
+    auto* box = Place<TSkinScrollBox>(form, {10, 10, 110, 110}, false);
+    auto* child = new skin::TSkinPanel(form);
     child->SetParent(box);
     child->SetBounds(0, 0, 50, 200);
-    auto* bar = Place<skin::TbsSkinScrollBar>(form, {120, 10, 140, 110}, false);
+    auto* bar = Place<skin::TSkinScrollBar>(form, {120, 10, 140, 110}, false);
     bar->SetKind(skin::sbVertical);
     box->SetVScrollBar(bar);
     form->Show();

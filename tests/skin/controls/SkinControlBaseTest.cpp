@@ -2,17 +2,17 @@
 // and the shared caption placement.
 #include "ControlsTestSupport.h"
 #include "skin/controls/GlyphAndText.h"
-#include "skin/controls/TbsSkinButton.h"
-#include "skin/controls/TbsSkinPanel.h"
+#include "skin/controls/TSkinButton.h"
+#include "skin/controls/TSkinPanel.h"
 
 using namespace ctltest;
-using skin::TbsSkinButton;
-using skin::TbsSkinPanel;
+using skin::TSkinButton;
+using skin::TSkinPanel;
 
 TEST_F(ControlsTest, ButtonRecordKeepsItsHeightAndFollowsTheWidth) {
     LoadSkin();
     TForm* form = MakeForm();
-    auto* b = Place<TbsSkinButton>(form, {10, 10, 110, 50}, true);
+    auto* b = Place<TSkinButton>(form, {10, 10, 110, 50}, true);
     b->SetCanFocused(false);  // a focused button shows its active face
     EXPECT_EQ(b->FrameMode(), skin::fmHorizontal);
     EXPECT_EQ(b->Width(), 100);
@@ -32,12 +32,12 @@ TEST_F(ControlsTest, ButtonRecordKeepsItsHeightAndFollowsTheWidth) {
 TEST_F(ControlsTest, FrameModesFollowTheRecordsPoints) {
     LoadSkin();
     TForm* form = MakeForm();
-    auto* p = Place<TbsSkinPanel>(form, {0, 0, 100, 50}, true);
+    auto* p = Place<TSkinPanel>(form, {0, 0, 100, 50}, true);
     EXPECT_EQ(p->FrameMode(), skin::fmCorners);
     p->SetSkinDataName("groupbox");
     p->ApplySkinChange();
     EXPECT_EQ(p->FrameMode(), skin::fmCorners);
-    auto* b = Place<TbsSkinButton>(form, {0, 60, 75, 85}, true);
+    auto* b = Place<TSkinButton>(form, {0, 60, 75, 85}, true);
     b->SetSkinDataName("resizebutton");
     b->ApplySkinChange();
     EXPECT_EQ(b->FrameMode(), skin::fmCorners);
@@ -52,7 +52,7 @@ TEST_F(ControlsTest, FrameModesFollowTheRecordsPoints) {
 TEST_F(ControlsTest, UnknownRecordDrawsWithoutSkinAtTheDefaultSize) {
     LoadSkin();
     TForm* form = MakeForm();
-    auto* b = Place<TbsSkinButton>(form, {10, 10, 110, 50}, true);
+    auto* b = Place<TSkinButton>(form, {10, 10, 110, 50}, true);
     b->SetCanFocused(false);
     b->SetSkinDataName("nosuchrecord");
     b->SetDefaultWidth(60);
@@ -71,7 +71,7 @@ TEST_F(ControlsTest, MapSkinRectMovesCornerPartsAndStretchesSpans) {
     LoadSkin();
     TForm* form = MakeForm();
     // groupbox: skinrect 59 x 52, corners 8,20 / 50,21 / 5,45 / 52,46.
-    auto* g = Place<TbsSkinPanel>(form, {0, 0, 249, 100}, true);
+    auto* g = Place<TSkinPanel>(form, {0, 0, 249, 100}, true);
     g->SetSkinDataName("groupbox");
     g->ApplySkinChange();
     int dw = 249 - 59, dh = 100 - 52;
@@ -90,7 +90,7 @@ TEST_F(ControlsTest, MapSkinRectMovesCornerPartsAndStretchesSpans) {
 TEST_F(ControlsTest, SkinChangePaintsWithoutSkinInBetweenAndRefitsAfter) {
     LoadSkin();
     TForm* form = MakeForm();
-    auto* b = Place<TbsSkinButton>(form, {10, 10, 110, 50}, true);
+    auto* b = Place<TSkinButton>(form, {10, 10, 110, 50}, true);
     b->SetCanFocused(false);
     form->Show();
     EXPECT_EQ(b->Height(), 25);

@@ -2,7 +2,7 @@
 // region is on the window, drawing and hit testing keep to it, it follows the size, and
 // it goes again when the skin does.
 #include "ControlsTestSupport.h"
-#include "skin/controls/TbsSkinPanel.h"
+#include "skin/controls/TSkinPanel.h"
 #include "wm/Windows.h"
 
 using namespace ctltest;
@@ -20,7 +20,7 @@ TEST_F(ControlsTest, MaskRegionLandsOnTheControlsWindowAndFollowsItsSize) {
     bool cornerInside = mask->Pixel(0, 0) == 0;
 
     TForm* form = MakeForm({0, 0, 300, 200}, clFuchsia);
-    auto* panel = Place<skin::TbsSkinPanel>(form, {20, 20, 120, 80}, true);
+    auto* panel = Place<skin::TSkinPanel>(form, {20, 20, 120, 80}, true);
     form->Show();
     h.ProcessPending();
     ASSERT_NE(panel->SkinMask(), nullptr);

@@ -11,20 +11,20 @@
 namespace {
 
 // The slots of the skin's caption, button and user-object records, in record order.
-std::vector<skin::FrameElementSlot> SlotsOf(const skin::TbsSkinData& data,
+std::vector<skin::FrameElementSlot> SlotsOf(const skin::TSkinData& data,
                                             std::vector<std::string>& names) {
     std::vector<skin::FrameElementSlot> slots;
     for (const auto& record : data.ObjectRecords()) {
         skin::FrameElementSlot s;
-        if (dynamic_cast<const skin::TbsDataSkinMenuItem*>(record.get()) ||
-            dynamic_cast<const skin::TbsDataSkinMainMenuItem*>(record.get()) ||
-            dynamic_cast<const skin::TbsDataSkinMainMenuBarButton*>(record.get()))
+        if (dynamic_cast<const skin::TDataSkinMenuItem*>(record.get()) ||
+            dynamic_cast<const skin::TDataSkinMainMenuItem*>(record.get()) ||
+            dynamic_cast<const skin::TDataSkinMainMenuBarButton*>(record.get()))
             continue;
         s.record = record.get();
         s.normalRect = record->skinrect;
         s.inPicture = record->skinrectinapicture;
-        s.isCaption = dynamic_cast<const skin::TbsDataSkinCaption*>(record.get()) != nullptr;
-        if (auto* stdButton = dynamic_cast<const skin::TbsDataSkinStdButton*>(record.get())) {
+        s.isCaption = dynamic_cast<const skin::TDataSkinCaption*>(record.get()) != nullptr;
+        if (auto* stdButton = dynamic_cast<const skin::TDataSkinStdButton*>(record.get())) {
             s.isStdButton = true;
             s.command = stdButton->command;
         }
@@ -44,8 +44,8 @@ const skin::FrameElementSlot& Named(const std::vector<skin::FrameElementSlot>& s
 }  // namespace
 
 TEST(FrameElementLayout, MainWindowButtonsCaptionAndTrayButton) {
-    skin::TbsSkinData data;
-    skin::TbsCompressedStoredSkin chrome;
+    skin::TSkinData data;
+    skin::TCompressedStoredSkin chrome;
     ASSERT_TRUE(skin::LoadEmbeddedChromeSkin(data, chrome, [](const std::string&) {}));
     std::vector<std::string> names;
     auto slots = SlotsOf(data, names);

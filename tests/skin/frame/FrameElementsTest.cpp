@@ -9,7 +9,7 @@ using namespace frametest;
 
 TEST_F(FrameTest, MainWindowButtonsTrayButtonAndCaptionFromTheChromeSkin) {
     TForm* form = nullptr;
-    skin::TbsBusinessSkinForm* frame = MainWindow(form, &chromeData);
+    skin::TSkinForm* frame = MainWindow(form, &chromeData);
     const int w = 752;
     EXPECT_EQ(frame->FindElement("closebutton")->WindowRect, (TRect{w - 22, 4, w - 5, 20}));
     EXPECT_EQ(frame->FindElement("minbutton")->WindowRect, (TRect{w - 40, 4, w - 23, 20}));
@@ -31,8 +31,8 @@ TEST_F(FrameTest, MainWindowButtonsTrayButtonAndCaptionFromTheChromeSkin) {
 
 TEST_F(FrameTest, HoveredButtonFadesInTenthsEveryTwentyMillisecondsAndBack) {
     TForm* form = nullptr;
-    skin::TbsBusinessSkinForm* frame = MainWindow(form, &chromeData);
-    skin::TbsActiveSkinObject* close = frame->FindElement("closebutton");
+    skin::TSkinForm* frame = MainWindow(form, &chromeData);
+    skin::TActiveSkinObject* close = frame->FindElement("closebutton");
     ASSERT_TRUE(close->MorphOn);
     std::vector<std::string> entered, left;
     frame->OnMouseEnterEvent = [&](const std::string& n) { entered.push_back(n); };
@@ -71,15 +71,15 @@ TEST_F(FrameTest, ButtonPressedAndReleasedOutsideDoesNothing) {
     TForm* main = nullptr;
     MainWindow(main, &chromeData);
     TForm* form = nullptr;
-    skin::TbsBusinessSkinForm* frame = MakeFramedForm(
+    skin::TSkinForm* frame = MakeFramedForm(
         form, bsSizeable, TRect::FromSize(150, 120, 400, 300),
         {skin::biSystemMenu, skin::biMinimize, skin::biRollUp}, &chromeData);
-    auto* rollup = dynamic_cast<skin::TbsSkinButtonObject*>(frame->FindElement("rollupbutton"));
-    auto* close = dynamic_cast<skin::TbsSkinButtonObject*>(frame->FindElement("closebutton"));
+    auto* rollup = dynamic_cast<skin::TSkinButtonObject*>(frame->FindElement("rollupbutton"));
+    auto* close = dynamic_cast<skin::TSkinButtonObject*>(frame->FindElement("closebutton"));
     ASSERT_NE(rollup, nullptr);
     ASSERT_NE(close, nullptr);
     const TPoint caption = OnScreen(form, {150, 12});
-    for (skin::TbsSkinButtonObject* b : {rollup, close}) {
+    for (skin::TSkinButtonObject* b : {rollup, close}) {
         const TPoint at = OnScreen(form, Centre(b->WindowRect));
         h.MoveTo(at.X, at.Y);
         h.Press();
@@ -107,8 +107,8 @@ TEST_F(FrameTest, ButtonPressedAndReleasedOutsideDoesNothing) {
 
 TEST_F(FrameTest, TrayButtonKeepsItsSkinPlaceAndRollsTheWindowUp) {
     TForm* form = nullptr;
-    skin::TbsBusinessSkinForm* frame = MainWindow(form, &chromeData);
-    auto* tray = dynamic_cast<skin::TbsSkinStdButtonObject*>(frame->FindElement("traybutton"));
+    skin::TSkinForm* frame = MainWindow(form, &chromeData);
+    auto* tray = dynamic_cast<skin::TSkinStdButtonObject*>(frame->FindElement("traybutton"));
     ASSERT_NE(tray, nullptr);
     EXPECT_EQ(tray->ButtonCommand, skin::cmRollUp);
     EXPECT_EQ(tray->WindowRect, (TRect{1, 9, 15, 23}));
@@ -121,8 +121,8 @@ TEST_F(FrameTest, TrayButtonKeepsItsSkinPlaceAndRollsTheWindowUp) {
 
 TEST_F(FrameTest, CaptionTextEndsInAnEllipsisWhenTooLongAndFollowsActivation) {
     TForm* form = nullptr;
-    skin::TbsBusinessSkinForm* frame = MainWindow(form, &chromeData);
-    auto* caption = dynamic_cast<skin::TbsSkinCaptionObject*>(frame->FindElement("caption"));
+    skin::TSkinForm* frame = MainWindow(form, &chromeData);
+    auto* caption = dynamic_cast<skin::TSkinCaptionObject*>(frame->FindElement("caption"));
     ASSERT_NE(caption, nullptr);
     frame->RenderFrame();
     EXPECT_EQ(caption->LastText, "Velmora");
@@ -146,7 +146,7 @@ TEST_F(FrameTest, CaptionTextEndsInAnEllipsisWhenTooLongAndFollowsActivation) {
 
 TEST_F(FrameTest, ScreenshotsOfTheSkinnedFrame) {
     TForm* form = nullptr;
-    skin::TbsBusinessSkinForm* frame = MainWindow(form, &chromeData);
+    skin::TSkinForm* frame = MainWindow(form, &chromeData);
     form->SetBounds(form->Left(), form->Top(), 420, 260);
     form->SetCaption("Velmora - Laufwerk C:");
     h.ProcessPending();
@@ -167,11 +167,11 @@ TEST_F(FrameTest, MinimizedWindowShowsTheRestorePictureAndSystemButtonDoubleClic
     TForm* main = nullptr;
     MainWindow(main, &chromeData);
     TForm* form = nullptr;
-    skin::TbsBusinessSkinForm* frame = MakeFramedForm(
+    skin::TSkinForm* frame = MakeFramedForm(
         form, bsSizeable, TRect::FromSize(200, 100, 400, 300),
         {skin::biSystemMenu, skin::biMinimize, skin::biRollUp}, &chromeData);
     const gfx::Bitmap* buttons = chromeData.ActivePicture(0);
-    skin::TbsActiveSkinObject* min = frame->FindElement("minbutton");
+    skin::TActiveSkinObject* min = frame->FindElement("minbutton");
     gfx::Bitmap image = frame->RenderFrame();
     EXPECT_EQ(image.Pixel(min->WindowRect.Left + 8, min->WindowRect.Top + 8), buttons->Pixel(1 + 8, 50 + 8));
     frame->SetFrameState(skin::fsMinimized);

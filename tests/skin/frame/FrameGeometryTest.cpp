@@ -13,8 +13,8 @@ namespace {
 
 class FrameGeometryTest : public ::testing::Test {
 protected:
-    skin::TbsSkinData data;
-    skin::TbsCompressedStoredSkin chrome;
+    skin::TSkinData data;
+    skin::TCompressedStoredSkin chrome;
     void SetUp() override {
         ASSERT_TRUE(skin::LoadEmbeddedChromeSkin(data, chrome, [](const std::string&) {}));
     }

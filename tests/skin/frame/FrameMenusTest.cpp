@@ -6,8 +6,8 @@
 #include "base/ShortCut.h"
 #include "skin/SkinChangeAware.h"
 #include "skin/frame/FormSkinNotices.h"
-#include "skin/menus/TbsSkinPopupMenu.h"
-#include "skin/menus/TbsSkinPopupWindow.h"
+#include "skin/menus/TSkinPopupMenu.h"
+#include "skin/menus/TSkinPopupWindow.h"
 #include "vcl/TCustomControl.h"
 #include "wm/Input.h"
 
@@ -17,16 +17,16 @@ namespace {
 
 class TAwareProbe : public TCustomControl, public skin::SkinChangeAware {
 public:
-    TAwareProbe(TWinControl* parent, skin::TbsSkinData* data, std::vector<std::string>& journal)
+    TAwareProbe(TWinControl* parent, skin::TSkinData* data, std::vector<std::string>& journal)
         : TCustomControl(parent), data_(data), journal_(journal) {
         SetParent(parent);
     }
-    skin::TbsSkinData* SkinChangeData() const override { return data_; }
+    skin::TSkinData* SkinChangeData() const override { return data_; }
     void PrepareSkinChange() override { journal_.push_back("prepare"); }
     void ApplySkinChange() override { journal_.push_back("apply"); }
 
 private:
-    skin::TbsSkinData* data_;
+    skin::TSkinData* data_;
     std::vector<std::string>& journal_;
 };
 
@@ -41,7 +41,7 @@ TMenuItem* AddItem(TComponent* owner, TMenuItem* parent, const std::string& capt
 
 TEST_F(FrameTest, SystemMenuItemsFollowTheFrameState) {
     TForm* form = nullptr;
-    skin::TbsBusinessSkinForm* frame = MainWindow(form, &chromeData);
+    skin::TSkinForm* frame = MainWindow(form, &chromeData);
     using V = std::vector<std::string>;
     EXPECT_EQ(Captions(frame->BuildSystemMenu()), (V{"Mi&nimize", "Ro&llUp", "-", "&Close"}));
     frame->SetRollUp(true);
@@ -53,7 +53,7 @@ TEST_F(FrameTest, SystemMenuItemsFollowTheFrameState) {
     EXPECT_EQ(frame->BuildSystemMenu()->Items(3)->ShortCut(), base::ShortCut(0x73, false, false, true));
 
     // The application's own menu: unchanged without the standard items, else framed by them.
-    auto* own = new skin::TbsSkinPopupMenu(form);
+    auto* own = new skin::TSkinPopupMenu(form);
     AddItem(form, own->Items(), "Beenden");
     frame->SetSystemMenu(own);
     frame->SetUseDefaultSysMenu(false);
@@ -67,19 +67,19 @@ TEST_F(FrameTest, SystemMenuItemsFollowTheFrameState) {
 
 TEST_F(FrameTest, SystemMenuButtonOpensTheMenuBelowItAndEscapeReleasesIt) {
     TForm* form = nullptr;
-    skin::TbsBusinessSkinForm* frame = MainWindow(form, &chromeData);
+    skin::TSkinForm* frame = MainWindow(form, &chromeData);
     int opened = 0, closed = 0;
     frame->OnSkinMenuOpen = [&](TObject*) { ++opened; };
     frame->OnSkinMenuClose = [&](TObject*) { ++closed; };
-    auto* sys = dynamic_cast<skin::TbsSkinButtonObject*>(frame->FindElement("sysmenubutton"));
+    auto* sys = dynamic_cast<skin::TSkinButtonObject*>(frame->FindElement("sysmenubutton"));
     ASSERT_NE(sys, nullptr);
     const TPoint at = OnScreen(form, Centre(sys->WindowRect));
     h.Click(at.X, at.Y);
-    skin::TbsSkinMenu* engine = frame->SkinMenuEngine();
+    skin::TSkinMenu* engine = frame->SkinMenuEngine();
     ASSERT_EQ(engine->LevelCount(), 1);
     EXPECT_TRUE(sys->IsDown());
     EXPECT_EQ(opened, 1);
-    skin::TbsSkinPopupWindow* level = engine->Levels(0);
+    skin::TSkinPopupWindow* level = engine->Levels(0);
     EXPECT_EQ(level->Top(), OnScreen(form, {0, sys->WindowRect.Bottom}).Y);
     EXPECT_EQ(level->Item(0).MenuItem()->Caption(), "Mi&nimize");
     h.Key(base::VK_ESCAPE);
@@ -105,7 +105,7 @@ TEST_F(FrameTest, SystemMenuButtonOpensTheMenuBelowItAndEscapeReleasesIt) {
 class MenuModeTest : public FrameTest {
 protected:
     TForm* form = nullptr;
-    skin::TbsBusinessSkinForm* frame = nullptr;
+    skin::TSkinForm* frame = nullptr;
     TFakeMenuBar* bar = nullptr;
     TMainMenu* menu = nullptr;
     TMenuItem* beenden = nullptr;
@@ -209,9 +209,9 @@ TEST_F(MenuModeTest, EscapeClosingTheBarsDropDownKeepsMenuMode) {
 }
 
 TEST_F(FrameTest, SkinChangedNoticeAppliesTheSkinToTheFrameAndTheFormsControls) {
-    skin::TbsSkinData& data = laterData;
+    skin::TSkinData& data = laterData;
     TForm* form = nullptr;
-    skin::TbsBusinessSkinForm* frame = MainWindow(form, &data);  // loaded later
+    skin::TSkinForm* frame = MainWindow(form, &data);  // loaded later
     EXPECT_FALSE(frame->Skinned());
     EXPECT_EQ(wm::GetClientRectInWindow(form->Handle()), (TRect{3, 22, 749, 560}));
     std::vector<std::string> journal;
@@ -244,7 +244,7 @@ TEST_F(FrameTest, SkinChangedNoticeAppliesTheSkinToTheFrameAndTheFormsControls) 
 
 TEST_F(FrameTest, ScreenshotOfTheOpenSystemMenu) {
     TForm* form = nullptr;
-    skin::TbsBusinessSkinForm* frame = MainWindow(form, &chromeData);
+    skin::TSkinForm* frame = MainWindow(form, &chromeData);
     form->SetBounds(20, 20, 420, 260);
     h.ProcessPending();
     const TPoint at = OnScreen(form, Centre(frame->FindElement("sysmenubutton")->WindowRect));

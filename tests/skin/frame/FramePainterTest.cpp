@@ -22,21 +22,21 @@ void Save(const gfx::Bitmap& image, const std::string& name) {
 }  // namespace
 
 TEST(FramePainter, MainWindowFrameFromTheChromeSkin) {
-    skin::TbsSkinData data;
-    skin::TbsCompressedStoredSkin chrome;
+    skin::TSkinData data;
+    skin::TCompressedStoredSkin chrome;
     ASSERT_TRUE(skin::LoadEmbeddedChromeSkin(data, chrome, [](const std::string&) {}));
     std::vector<skin::FrameElementSlot> slots;
     for (const auto& record : data.ObjectRecords()) {
-        if (!dynamic_cast<const skin::TbsDataSkinCaption*>(record.get()) &&
-            !dynamic_cast<const skin::TbsDataSkinStdButton*>(record.get()))
+        if (!dynamic_cast<const skin::TDataSkinCaption*>(record.get()) &&
+            !dynamic_cast<const skin::TDataSkinStdButton*>(record.get()))
             continue;
-        if (dynamic_cast<const skin::TbsDataSkinMainMenuBarButton*>(record.get())) continue;
+        if (dynamic_cast<const skin::TDataSkinMainMenuBarButton*>(record.get())) continue;
         skin::FrameElementSlot s;
         s.record = record.get();
         s.normalRect = record->skinrect;
         s.inPicture = record->skinrectinapicture;
-        s.isCaption = dynamic_cast<const skin::TbsDataSkinCaption*>(record.get()) != nullptr;
-        if (auto* b = dynamic_cast<const skin::TbsDataSkinStdButton*>(record.get())) {
+        s.isCaption = dynamic_cast<const skin::TDataSkinCaption*>(record.get()) != nullptr;
+        if (auto* b = dynamic_cast<const skin::TDataSkinStdButton*>(record.get())) {
             s.isStdButton = true;
             s.command = b->command;
         }

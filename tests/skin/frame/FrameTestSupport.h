@@ -1,6 +1,6 @@
 #pragma once
 // What the skinned frame's component tests share: a headless session with an
-// application, the Chrome skin, forms with a TbsBusinessSkinForm on them, a small menu
+// application, the Chrome skin, forms with a TSkinForm on them, a small menu
 // bar that records what the frame asks of it, and screenshots.
 
 #include <gtest/gtest.h>
@@ -13,10 +13,10 @@
 
 #include "gfx/PngCodec.h"
 #include "skin/EmbeddedSkin.h"
-#include "skin/TbsSkinData.h"
+#include "skin/TSkinData.h"
 #include "skin/frame/MenuBarLinks.h"
-#include "skin/frame/TbsBusinessSkinForm.h"
-#include "skin/menus/TbsSkinMenu.h"
+#include "skin/frame/TSkinForm.h"
+#include "skin/menus/TSkinMenu.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "vcl/TMainMenu.h"
@@ -67,10 +67,10 @@ class FrameTest : public ::testing::Test {
 protected:
     wm::headless::HeadlessSession h{1024, 768};
     // The skins outlive the forms (declared before the application, which frees them).
-    skin::TbsSkinData chromeData;
-    skin::TbsCompressedStoredSkin chrome;
-    skin::TbsSkinData laterData;  // loaded by a test itself
-    skin::TbsCompressedStoredSkin laterStored;
+    skin::TSkinData chromeData;
+    skin::TCompressedStoredSkin chrome;
+    skin::TSkinData laterData;  // loaded by a test itself
+    skin::TCompressedStoredSkin laterStored;
     std::unique_ptr<TApplication> app = std::make_unique<TApplication>();
 
     void SetUp() override {
@@ -80,15 +80,15 @@ protected:
     void TearDown() override { app.reset(); }
 
     // A shown form with a frame; `icons` as the application sets them.
-    skin::TbsBusinessSkinForm* MakeFramedForm(TForm*& form, TFormBorderStyle border,
+    skin::TSkinForm* MakeFramedForm(TForm*& form, TFormBorderStyle border,
                                               const TRect& bounds,
-                                              skin::TbsBorderIcons icons,
-                                              skin::TbsSkinData* data) {
+                                              skin::TSkinBorderIcons icons,
+                                              skin::TSkinData* data) {
         form = app->CreateForm<TForm>();
         form->SetBorderStyle(border);
         form->SetCaption("Velmora");
         form->SetBoundsRect(bounds);
-        auto* frame = new skin::TbsBusinessSkinForm(form);
+        auto* frame = new skin::TSkinForm(form);
         frame->SetBorderIcons(icons);
         frame->SetSkinData(data);
         form->Show();
@@ -98,7 +98,7 @@ protected:
 
     // The main window as the application has it: sizeable, system menu, minimize and
     // roll-up, client 742 x 534 plus the frame.
-    skin::TbsBusinessSkinForm* MainWindow(TForm*& form, skin::TbsSkinData* data) {
+    skin::TSkinForm* MainWindow(TForm*& form, skin::TSkinData* data) {
         return MakeFramedForm(form, bsSizeable, TRect::FromSize(100, 80, 752, 563),
                               {skin::biSystemMenu, skin::biMinimize, skin::biRollUp}, data);
     }

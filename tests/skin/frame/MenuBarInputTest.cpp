@@ -152,7 +152,7 @@ TEST_F(MenuBarTest, ACommandOnTheBarRunsOnPressAndEndsMenuMode) {
 
 TEST_F(MenuBarTest, WithoutAFrameNothingOpensAndTheKeysDoNothing) {
     UseChrome();
-    bar->SetBusinessSkinForm(nullptr);
+    bar->SetSkinForm(nullptr);
     bar->EnterKeyboardMode();
     EXPECT_FALSE(bar->KeyboardMode());
     EXPECT_FALSE(bar->SelectAccelerator('D'));
@@ -161,10 +161,10 @@ TEST_F(MenuBarTest, WithoutAFrameNothingOpensAndTheKeysDoNothing) {
     EXPECT_FALSE(bar->Item(0).IsDown);
     EXPECT_EQ(Engine().LevelCount(), 0);
     // A destroyed frame is forgotten.
-    bar->SetBusinessSkinForm(frame);
+    bar->SetSkinForm(frame);
     TObject::Free(frame);
     frame = nullptr;
-    EXPECT_EQ(bar->BusinessSkinForm(), nullptr);
+    EXPECT_EQ(bar->SkinForm(), nullptr);
 }
 
 TEST_F(MenuBarTest, HoverFollowsThePointerAndLeavingTheBarEndsIt) {
@@ -193,7 +193,7 @@ TEST_F(MenuBarTest, HoverFollowsThePointerAndLeavingTheBarEndsIt) {
 TEST_F(MenuBarTest, MorphingItemsFadeInStepsOfATenthEvery20Ms) {
     const int index = chromeData.FindObjectRecord("menubaritem");
     ASSERT_GE(index, 0);
-    auto* record = dynamic_cast<skin::TbsDataSkinMainMenuItem*>(chromeData.ObjectRecords()[static_cast<size_t>(index)].get());
+    auto* record = dynamic_cast<skin::TDataSkinMainMenuItem*>(chromeData.ObjectRecords()[static_cast<size_t>(index)].get());
     ASSERT_NE(record, nullptr);
     record->morphing = true;
     UseChrome();

@@ -61,7 +61,7 @@ TEST_F(MenuBarTest, NarrowingHidesInfoBehindTheOverflowMarkWhoseMenuListsItOnly)
     const TPoint origin = bar->ClientOrigin();
     h.Click(origin.X + mark.Left + 2, origin.Y + 10);
     ASSERT_EQ(Engine().LevelCount(), 1);
-    skin::TbsSkinPopupWindow* level = Engine().Levels(0);
+    skin::TSkinPopupWindow* level = Engine().Levels(0);
     ASSERT_EQ(level->ItemCount(), 1);
     EXPECT_EQ(level->Item(0).MenuItem(), info);
     EXPECT_EQ(level->Top(), origin.Y + mark.Bottom);

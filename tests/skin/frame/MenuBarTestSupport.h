@@ -13,12 +13,12 @@
 #include "base/ShortCut.h"
 #include "gfx/PngCodec.h"
 #include "skin/EmbeddedSkin.h"
-#include "skin/TbsSkinData.h"
-#include "skin/frame/TbsSkinMainMenu.h"
-#include "skin/frame/TbsSkinMainMenuBar.h"
+#include "skin/TSkinData.h"
+#include "skin/frame/TSkinMainMenu.h"
+#include "skin/frame/TSkinMainMenuBar.h"
 #include "skin/menus/AccelText.h"
-#include "skin/menus/TbsSkinMenu.h"
-#include "skin/menus/TbsSkinPopupWindow.h"
+#include "skin/menus/TSkinMenu.h"
+#include "skin/menus/TSkinPopupWindow.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "wm/MessageLoop.h"
@@ -31,9 +31,9 @@ using namespace vcl;
 
 class TFakeFrame : public TComponent, public skin::MenuBarFrame {
 public:
-    explicit TFakeFrame(TComponent* owner) : TComponent(owner), engine(new skin::TbsSkinMenu(this)) {}
+    explicit TFakeFrame(TComponent* owner) : TComponent(owner), engine(new skin::TSkinMenu(this)) {}
 
-    skin::TbsSkinMenu* MenuEngine() override { return engine; }
+    skin::TSkinMenu* MenuEngine() override { return engine; }
     bool InMenuMode() const override { return menuMode; }
     void BeginMenuMode() override {
         if (!menuMode) ++mainMenuEnters;
@@ -81,8 +81,8 @@ public:
         }
     }
 
-    skin::TbsSkinMenu* engine;
-    skin::TbsSkinMainMenuBar* bar = nullptr;
+    skin::TSkinMenu* engine;
+    skin::TSkinMainMenuBar* bar = nullptr;
     bool menuMode = false;
     bool barMenuOpen = false;
     bool ending = false;
@@ -96,12 +96,12 @@ class MenuBarTest : public ::testing::Test {
 protected:
     wm::headless::HeadlessSession h{800, 600};
     std::unique_ptr<TApplication> app = std::make_unique<TApplication>();
-    skin::TbsSkinData chromeData;
-    skin::TbsCompressedStoredSkin chrome;
+    skin::TSkinData chromeData;
+    skin::TCompressedStoredSkin chrome;
     TForm* form = nullptr;
     TFakeFrame* frame = nullptr;
-    skin::TbsSkinMainMenu* menu = nullptr;
-    skin::TbsSkinMainMenuBar* bar = nullptr;
+    skin::TSkinMainMenu* menu = nullptr;
+    skin::TSkinMainMenuBar* bar = nullptr;
     TMenuItem* datei = nullptr;
     TMenuItem* info = nullptr;
     TMenuItem* hilfe = nullptr;
@@ -113,7 +113,7 @@ protected:
         form->SetBorderStyle(bsNone);
         form->SetBoundsRect({50, 50, 450, 250});
         frame = new TFakeFrame(form);
-        menu = new skin::TbsSkinMainMenu(form);
+        menu = new skin::TSkinMainMenu(form);
         datei = AddItem(menu->Items(), "&Datei");
         for (const char* caption : {"&Aktualisieren", "Diagramm-&Optionen", "-", "Diagramm &speichern",
                                     "Diagramm &drucken", "&Zwischenablage", "-", "&Beenden"})
@@ -122,9 +122,9 @@ protected:
         hilfe = AddItem(info, "Hilfe");
         hilfe->OnClick = [this](TObject*) { ++hilfeClicks; };
         AddItem(info, "\xC3\x9C" "ber...");
-        bar = new skin::TbsSkinMainMenuBar(form);
+        bar = new skin::TSkinMainMenuBar(form);
         bar->SetParent(form);
-        bar->SetBusinessSkinForm(frame);
+        bar->SetSkinForm(frame);
         frame->bar = bar;
         frame->engine->SetFrameWindow(form->Handle());
         auto previous = form->WindowProc;
@@ -149,10 +149,10 @@ protected:
         return item;
     }
 
-    skin::TbsSkinMenu& Engine() { return *frame->engine; }
+    skin::TSkinMenu& Engine() { return *frame->engine; }
     // The caption of the first item of the open drop-down, or "" when none is open.
     std::string OpenDropDown() {
-        skin::TbsSkinPopupWindow* level = Engine().Levels(0);
+        skin::TSkinPopupWindow* level = Engine().Levels(0);
         return level && level->ItemCount() > 0 ? level->Item(0).MenuItem()->Caption() : "";
     }
     TPoint ItemCentre(int index) {

@@ -22,18 +22,18 @@ namespace {
 // A control that records the skin calls it gets, with its name, in a shared journal.
 class TAwareProbe : public TCustomControl, public skin::SkinChangeAware {
 public:
-    TAwareProbe(TWinControl* parent, const std::string& name, skin::TbsSkinData* data,
+    TAwareProbe(TWinControl* parent, const std::string& name, skin::TSkinData* data,
                 std::vector<std::string>& journal)
         : TCustomControl(parent), data_(data), journal_(journal) {
         SetName(name);
         SetParent(parent);
     }
-    skin::TbsSkinData* SkinChangeData() const override { return data_; }
+    skin::TSkinData* SkinChangeData() const override { return data_; }
     void PrepareSkinChange() override { journal_.push_back("prepare " + Name()); }
     void ApplySkinChange() override { journal_.push_back("apply " + Name()); }
 
 private:
-    skin::TbsSkinData* data_;
+    skin::TSkinData* data_;
     std::vector<std::string>& journal_;
 };
 
@@ -65,10 +65,10 @@ TEST_F(SkinNoticesTest, OwnerFormHearsFirstThenTheOthersInCreationOrder) {
     TForm* first = MakeForm("Form1");
     TForm* second = MakeForm("Form2");
     TForm* third = MakeForm("Form3");
-    skin::TbsSkinData data;
+    skin::TSkinData data;
     skin::FormSkinNotices notices(second);
     data.SetNoticeSink(&notices);
-    skin::TbsCompressedStoredSkin chrome;
+    skin::TCompressedStoredSkin chrome;
     ASSERT_TRUE(skin::LoadEmbeddedChromeSkin(data, chrome, [](const std::string&) {}));
     const std::vector<std::string> expected = {
         "Form2 1225 1000", "Form1 1225 1000", "Form3 1225 1000",
@@ -91,7 +91,7 @@ TEST_F(SkinNoticesTest, OwnerFormHearsFirstThenTheOthersInCreationOrder) {
 
 TEST_F(SkinNoticesTest, ControlWalkIsDepthFirstAndFiltersBySkin) {
     TForm* form = MakeForm("Form1");
-    skin::TbsSkinData mine, other;
+    skin::TSkinData mine, other;
     auto* panel = new TAwareProbe(form, "panel", &mine, journal);
     new TAwareProbe(panel, "button", &mine, journal);
     auto* inner = new TAwareProbe(panel, "inner", &other, journal);

@@ -8,10 +8,10 @@
 using namespace menutest;
 
 TEST_F(MenuTest, SkinnedLevelDrawsItemsFromTheMenuPicture) {
-    skin::TbsSkinPopupMenu* menu = ChartMenu();
+    skin::TSkinPopupMenu* menu = ChartMenu();
     menu->Popup(100, 100);
     h.ProcessPending();
-    skin::TbsSkinPopupWindow* level = Level(0);
+    skin::TSkinPopupWindow* level = Level(0);
     const gfx::Bitmap* picture = chromeData.ActivePicture(3);
     ASSERT_NE(picture, nullptr);
     // The active first item shows "activeskinrect" (0,20)-(67,40); its left end is copied
@@ -51,7 +51,7 @@ TEST_F(MenuTest, SkinnedLevelDrawsItemsFromTheMenuPicture) {
 
 TEST_F(MenuTest, LevelWithoutSkinHasTheClassicLook) {
     host->skin = nullptr;
-    auto* menu = new skin::TbsSkinPopupMenu(form);
+    auto* menu = new skin::TSkinPopupMenu(form);
     TMenuItem* refresh = AddItem(menu->Items(), "&Aktualisieren");
     refresh->SetShortCut(base::ShortCut(base::VK_F1 + 4, false, false, false));
     TMenuItem* check = AddItem(menu->Items(), "Legende &anzeigen");
@@ -62,7 +62,7 @@ TEST_F(MenuTest, LevelWithoutSkinHasTheClassicLook) {
     AddItem(menu->Items(), "&Beenden", "BSF_CLOSE");
     menu->Popup(100, 100);
     h.ProcessPending();
-    skin::TbsSkinPopupWindow* level = Level(0);
+    skin::TSkinPopupWindow* level = Level(0);
     EXPECT_EQ(level->Height(), 4 * 20 + 4 + 4);
     // Window: a button-shadow frame, a window-coloured frame inside it, the button-face
     // column of 21 pixels.

@@ -60,11 +60,11 @@ TEST_F(MenuTest, ContextMenuNearTheBottomOpensAbove) {
 
 TEST_F(MenuTest, LevelTallerThanTheWorkAreaScrolls) {
     h.Display().SetWorkArea({0, 0, 800, 200});
-    auto* menu = new skin::TbsSkinPopupMenu(form);
+    auto* menu = new skin::TSkinPopupMenu(form);
     for (int i = 0; i < 20; ++i) AddItem(menu->Items(), "Eintrag " + std::to_string(i));
     menu->Popup(100, 100);
     h.ProcessPending();
-    skin::TbsSkinPopupWindow* level = Level(0);
+    skin::TSkinPopupWindow* level = Level(0);
     ASSERT_TRUE(level->Scrolling());
     EXPECT_EQ(level->Height(), 200);
     EXPECT_EQ(level->Top(), 0);

@@ -11,7 +11,7 @@ class MenuScreenshotTest : public MenuTest, public ::testing::WithParamInterface
 TEST_P(MenuScreenshotTest, ChartMenuWithCheckedSubMenu) {
     const bool skinned = GetParam();
     if (!skinned) host->skin = nullptr;
-    skin::TbsSkinPopupMenu* menu = ChartMenu();
+    skin::TSkinPopupMenu* menu = ChartMenu();
     // "Auflösung" with its three qualities, "Hoch" checked as a radio item, "Mittel" as a
     // plain check.
     TMenuItem* resolution = menu->Items()->Items(2);
@@ -24,7 +24,7 @@ TEST_P(MenuScreenshotTest, ChartMenuWithCheckedSubMenu) {
     h.MoveTo(p.X, p.Y);
     h.Advance(550);
     ASSERT_EQ(Engine().LevelCount(), 2);
-    skin::TbsSkinPopupWindow* sub = Level(1);
+    skin::TSkinPopupWindow* sub = Level(1);
     ASSERT_EQ(sub->ItemCount(), 3);
     h.ProcessPending();
 

@@ -13,11 +13,11 @@
 #include "gfx/Canvas.h"
 #include "gfx/PngCodec.h"
 #include "skin/EmbeddedSkin.h"
-#include "skin/TbsSkinData.h"
+#include "skin/TSkinData.h"
 #include "skin/menus/SkinMenuHost.h"
-#include "skin/menus/TbsSkinMenu.h"
-#include "skin/menus/TbsSkinPopupMenu.h"
-#include "skin/menus/TbsSkinPopupWindow.h"
+#include "skin/menus/TSkinMenu.h"
+#include "skin/menus/TSkinPopupMenu.h"
+#include "skin/menus/TSkinPopupWindow.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "wm/MessageLoop.h"
@@ -31,12 +31,12 @@ using namespace vcl;
 // Plays the frame's part: owns the controller and records the menu notices.
 class TMenuHost : public TComponent, public skin::SkinMenuHost {
 public:
-    explicit TMenuHost(TComponent* owner) : TComponent(owner), engine(new skin::TbsSkinMenu(this)) {}
-    skin::TbsSkinMenu* SkinMenuEngine() override { return engine; }
-    skin::TbsSkinData* MenuSkinData() override { return skin; }
+    explicit TMenuHost(TComponent* owner) : TComponent(owner), engine(new skin::TSkinMenu(this)) {}
+    skin::TSkinMenu* SkinMenuEngine() override { return engine; }
+    skin::TSkinData* MenuSkinData() override { return skin; }
     void SkinMenuOpening() override { ++openings; }
-    skin::TbsSkinMenu* engine;
-    skin::TbsSkinData* skin = nullptr;
+    skin::TSkinMenu* engine;
+    skin::TSkinData* skin = nullptr;
     int openings = 0;
 };
 
@@ -44,8 +44,8 @@ class MenuTest : public ::testing::Test {
 protected:
     wm::headless::HeadlessSession h{800, 600};
     std::unique_ptr<TApplication> app = std::make_unique<TApplication>();
-    skin::TbsSkinData chromeData;
-    skin::TbsCompressedStoredSkin chrome;
+    skin::TSkinData chromeData;
+    skin::TCompressedStoredSkin chrome;
     TForm* form = nullptr;
     TMenuHost* host = nullptr;
     int menuClosedNotices = 0;
@@ -67,8 +67,8 @@ protected:
         h.ProcessPending();
     }
 
-    skin::TbsSkinMenu& Engine() { return *host->engine; }
-    skin::TbsSkinPopupWindow* Level(int i) { return Engine().Levels(i); }
+    skin::TSkinMenu& Engine() { return *host->engine; }
+    skin::TSkinPopupWindow* Level(int i) { return Engine().Levels(i); }
 
     TMenuItem* AddItem(TMenuItem* parent, const std::string& caption, const std::string& name = {}) {
         auto* item = new TMenuItem(form);
@@ -80,8 +80,8 @@ protected:
 
     // The chart's context menu: six items and two dividers; all but the last open a
     // sub-menu.
-    skin::TbsSkinPopupMenu* ChartMenu() {
-        auto* menu = new skin::TbsSkinPopupMenu(form);
+    skin::TSkinPopupMenu* ChartMenu() {
+        auto* menu = new skin::TSkinPopupMenu(form);
         TMenuItem* root = menu->Items();
         TMenuItem* type = AddItem(root, "Diagramm-Typ");
         torte = AddItem(type, "Torte");
@@ -109,7 +109,7 @@ protected:
     // Whether any menu level window is shown on the display.
     bool AnyMenuWindowShown() {
         for (HWND w : wm::GetChildWindows(0))
-            if (wm::GetClassName(w) == "TbsSkinPopupWindow" && wm::IsWindowVisible(w)) return true;
+            if (wm::GetClassName(w) == "TSkinPopupWindow" && wm::IsWindowVisible(w)) return true;
         return false;
     }
 

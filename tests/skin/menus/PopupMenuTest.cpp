@@ -10,12 +10,12 @@
 using namespace menutest;
 
 TEST_F(MenuTest, ChartContextMenuHasTheSkinsSize) {
-    skin::TbsSkinPopupMenu* menu = ChartMenu();
+    skin::TSkinPopupMenu* menu = ChartMenu();
     menu->Popup(100, 100);
     h.ProcessPending();
     ASSERT_EQ(Engine().LevelCount(), 1);
     EXPECT_EQ(host->openings, 1);
-    skin::TbsSkinPopupWindow* level = Level(0);
+    skin::TSkinPopupWindow* level = Level(0);
     // Six items of 20 and two dividers of 5 plus the window picture's 4.
     EXPECT_EQ(level->Height(), 6 * 20 + 2 * 5 + 4);
     // Widest text + 2, glyph column 19, 19, and 7 from the skin.
@@ -65,7 +65,7 @@ TEST_F(MenuTest, SubMenuOpensAfterHalfASecondAndFollowsTheLastHoveredItem) {
 TEST_F(MenuTest, ArrowKeysWrapAndSkipDividers) {
     ChartMenu()->Popup(100, 100);
     h.ProcessPending();
-    skin::TbsSkinPopupWindow* level = Level(0);
+    skin::TSkinPopupWindow* level = Level(0);
     EXPECT_EQ(level->ActiveIndex(), 0);
     Engine().HandleMenuKey(base::VK_DOWN);
     Engine().HandleMenuKey(base::VK_DOWN);
@@ -128,7 +128,7 @@ TEST_F(MenuTest, ChoosingAnItemClosesEveryMenuBeforeItsCommandRuns) {
 }
 
 TEST_F(MenuTest, AcceleratorRunsTheMatchingItem) {
-    skin::TbsSkinPopupMenu* menu = new skin::TbsSkinPopupMenu(form);
+    skin::TSkinPopupMenu* menu = new skin::TSkinPopupMenu(form);
     AddItem(menu->Items(), "&Aktualisieren");
     TMenuItem* quit = AddItem(menu->Items(), "&Beenden");
     quit->SetShortCut(base::ShortCut('B', false, true, false));
@@ -143,12 +143,12 @@ TEST_F(MenuTest, AcceleratorRunsTheMatchingItem) {
 
 TEST_F(MenuTest, PopupWithoutHostOrChildrenShowsNothing) {
     auto* lonely = app->CreateForm<TForm>();
-    auto* menu = new skin::TbsSkinPopupMenu(lonely);
+    auto* menu = new skin::TSkinPopupMenu(lonely);
     AddItem(menu->Items(), "Eins");
     menu->Popup(10, 10);
     h.ProcessPending();
     EXPECT_FALSE(AnyMenuWindowShown());
-    auto* empty = new skin::TbsSkinPopupMenu(form);
+    auto* empty = new skin::TSkinPopupMenu(form);
     empty->Popup(10, 10);
     EXPECT_EQ(Engine().LevelCount(), 0);
     EXPECT_FALSE(Engine().MenuOpen());

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "skin/EmbeddedSkin.h"
-#include "skin/TbsCompressedStoredSkin.h"
-#include "skin/TbsSkinData.h"
-#include "skin/controls/TbsSkinEdit.h"
+#include "skin/TCompressedStoredSkin.h"
+#include "skin/TSkinData.h"
+#include "skin/controls/TSkinEdit.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "wm/WindowSystem.h"
@@ -25,17 +25,17 @@ void Say(const std::string& line) {
     std::fflush(stdout);
 }
 
-class ProbeEdit : public skin::TbsSkinEdit {
+class ProbeEdit : public skin::TSkinEdit {
 public:
-    using TbsSkinEdit::TbsSkinEdit;
+    using TSkinEdit::TSkinEdit;
 
 protected:
     void KeyUp(uint16_t& key, vcl::TShiftState shift) override {
-        TbsSkinEdit::KeyUp(key, shift);
+        TSkinEdit::KeyUp(key, shift);
         Report();
     }
     void MouseUp(vcl::TMouseButton button, vcl::TShiftState shift, int x, int y) override {
-        TbsSkinEdit::MouseUp(button, shift, x, y);
+        TSkinEdit::MouseUp(button, shift, x, y);
         Report();
     }
 
@@ -49,8 +49,8 @@ private:
 int Run() {
     auto application = std::make_unique<vcl::TApplication>();
     application->SetTitle("EditProbe");
-    skin::TbsCompressedStoredSkin chrome;
-    skin::TbsSkinData skinData;
+    skin::TCompressedStoredSkin chrome;
+    skin::TSkinData skinData;
     if (!skin::LoadEmbeddedChromeSkin(skinData, chrome, [](const std::string& e) { Say("skin error " + e); }))
         return 1;
     auto* form = application->CreateForm<vcl::TForm>();

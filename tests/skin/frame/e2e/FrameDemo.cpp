@@ -12,9 +12,9 @@
 #include <string>
 
 #include "skin/EmbeddedSkin.h"
-#include "skin/TbsSkinData.h"
-#include "skin/frame/TbsBusinessSkinForm.h"
-#include "skin/menus/TbsSkinPopupMenu.h"
+#include "skin/TSkinData.h"
+#include "skin/frame/TSkinForm.h"
+#include "skin/menus/TSkinPopupMenu.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "wm/Input.h"
@@ -58,8 +58,8 @@ protected:
 
 int Run(const std::string& mode) {
     // The skin outlives the forms that draw with it.
-    skin::TbsSkinData data;
-    skin::TbsCompressedStoredSkin stored;
+    skin::TSkinData data;
+    skin::TCompressedStoredSkin stored;
     auto application = std::make_unique<TApplication>();
     application->SetTitle("Velmora");
     if (mode != "noskin" && !skin::LoadEmbeddedChromeSkin(data, stored, [](const std::string&) {})) {
@@ -68,10 +68,10 @@ int Run(const std::string& mode) {
     }
     auto* form = application->CreateForm<DemoForm>();
     form->SetName("Form1");
-    auto* frame = new skin::TbsBusinessSkinForm(form);
+    auto* frame = new skin::TSkinForm(form);
     frame->SetBorderIcons({skin::biSystemMenu, skin::biMinimize, skin::biRollUp});
     frame->SetSkinData(&data);
-    auto* systemMenu = new skin::TbsSkinPopupMenu(form);
+    auto* systemMenu = new skin::TSkinPopupMenu(form);
     auto* quit = new TMenuItem(form);
     quit->SetCaption("Beenden");
     quit->OnClick = [form](TObject*) { form->Close(); };
@@ -93,7 +93,7 @@ int Run(const std::string& mode) {
         auto* second = application->CreateForm<DemoForm>();
         second->SetBounds(520, 360, 200, 120);
         second->SetCaption("Zweites Fenster");
-        auto* secondFrame = new skin::TbsBusinessSkinForm(second);
+        auto* secondFrame = new skin::TSkinForm(second);
         secondFrame->SetBorderIcons({skin::biSystemMenu});
         secondFrame->SetSkinData(&data);
         second->Show();

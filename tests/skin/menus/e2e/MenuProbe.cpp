@@ -14,11 +14,11 @@
 #include <vector>
 
 #include "skin/EmbeddedSkin.h"
-#include "skin/TbsSkinData.h"
+#include "skin/TSkinData.h"
 #include "skin/menus/SkinMenuHost.h"
-#include "skin/menus/TbsSkinMenu.h"
-#include "skin/menus/TbsSkinPopupMenu.h"
-#include "skin/menus/TbsSkinPopupWindow.h"
+#include "skin/menus/TSkinMenu.h"
+#include "skin/menus/TSkinPopupMenu.h"
+#include "skin/menus/TSkinPopupWindow.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "vcl/TTimer.h"
@@ -42,15 +42,15 @@ void Say(const std::string& line) {
 // What the skinned frame is to a popup menu: the owner of the menu controller.
 class TProbeHost : public TComponent, public skin::SkinMenuHost {
 public:
-    explicit TProbeHost(TComponent* owner) : TComponent(owner), engine(new skin::TbsSkinMenu(this)) {}
-    skin::TbsSkinMenu* SkinMenuEngine() override { return engine; }
-    skin::TbsSkinData* MenuSkinData() override { return skin; }
+    explicit TProbeHost(TComponent* owner) : TComponent(owner), engine(new skin::TSkinMenu(this)) {}
+    skin::TSkinMenu* SkinMenuEngine() override { return engine; }
+    skin::TSkinData* MenuSkinData() override { return skin; }
     void SkinMenuOpening() override {}
-    skin::TbsSkinMenu* engine;
-    skin::TbsSkinData* skin = nullptr;
+    skin::TSkinMenu* engine;
+    skin::TSkinData* skin = nullptr;
 };
 
-::Window XidOf(skin::TbsSkinPopupWindow* level) {
+::Window XidOf(skin::TSkinPopupWindow* level) {
     wm::Window* w = wm::WindowSystem::Current()->Find(level->Handle());
     return w ? theDisplay->NativeWindow(w->surface) : 0;
 }
@@ -77,8 +77,8 @@ TMenuItem* AddItem(TComponent* owner, TMenuItem* parent, const std::string& capt
 int Run() {
     auto application = std::make_unique<TApplication>();
     application->SetTitle("MenuProbe");
-    skin::TbsSkinData skinData;
-    skin::TbsCompressedStoredSkin chrome;
+    skin::TSkinData skinData;
+    skin::TCompressedStoredSkin chrome;
     if (!skin::LoadEmbeddedChromeSkin(skinData, chrome, [](const std::string& e) { Say("skin " + e); }))
         return 3;
     auto* form = application->CreateForm<TForm>();
@@ -88,7 +88,7 @@ int Run() {
     host->skin = &skinData;
     std::vector<::Window> used;
 
-    auto* menu = new skin::TbsSkinPopupMenu(form);
+    auto* menu = new skin::TSkinPopupMenu(form);
     TMenuItem* root = menu->Items();
     TMenuItem* type = AddItem(form, root, "Diagramm-Typ");
     AddItem(form, type, "Torte")->SetChecked(true);
@@ -123,7 +123,7 @@ int Run() {
     auto* watch = new TTimer(form);
     watch->SetInterval(20);
     watch->SetOnTimer([&](TObject*) {
-        skin::TbsSkinMenu& engine = *host->engine;
+        skin::TSkinMenu& engine = *host->engine;
         const int count = engine.LevelCount();
         if (count == reported || count == 0) return;
         std::vector<::Window> now;
