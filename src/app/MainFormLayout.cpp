@@ -97,6 +97,8 @@ void TForm1::BuildCapacityPanel() {
         auto* box = new skin::TSkinCheckRadioBox(this);
         box->SetName(name);
         box->SetSkinData(&SkinData1);
+        // The record is named here: setting Radio chooses it only in the designer.
+        box->SetSkinDataName("radiobox");
         box->SetRadio(true);
         box->SetGroupIndex(1);
         box->SetCaption(name);

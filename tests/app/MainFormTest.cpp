@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <regex>
 
 #include "MainFormTestFixture.h"
@@ -89,6 +90,37 @@ TEST_F(MainFormTest, LeftPanelHoldsTheSelectorButtonsAndTheTwoDetailPanelsBelowT
     EXPECT_FALSE(f->KB->Checked());
 
     EXPECT_EQ(BoundsOf(f->SkinPanel1), (TRect{177, 22, 742, 515}));
+}
+
+TEST_F(MainFormTest, TheUnitBoxesShowTheRadioPictures) {
+    form->Show();
+    h.ProcessPending();
+    const skin::TSkinData& data = form->SkinData1;
+    const auto* radio = dynamic_cast<const skin::TDataSkinCheckRadioControl*>(
+        data.ControlRecord(data.FindControlRecord("radiobox")));
+    const auto* check = dynamic_cast<const skin::TDataSkinCheckRadioControl*>(
+        data.ControlRecord(data.FindControlRecord("checkbox")));
+    ASSERT_TRUE(radio && check);
+    EXPECT_EQ(form->MB->SkinDataName(), "radiobox");
+    EXPECT_EQ(form->KB->SkinDataName(), "radiobox");
+
+    // An opaque pixel (the cell's bottom-left colour is its transparent one) where the
+    // checked radio picture and the checked check picture differ.
+    const gfx::Bitmap* radioPicture = data.ActivePicture(radio->pictureindex);
+    const gfx::Bitmap* checkPicture = data.ActivePicture(check->pictureindex);
+    ASSERT_TRUE(radioPicture && checkPicture);
+    const TRect r = radio->checkimagerect, c = check->checkimagerect;
+    const TColor transparent = radioPicture->Pixel(r.Left, r.Bottom - 1);
+    std::optional<TPoint> differing;
+    for (int y = 0; y < r.Height() && !differing; ++y)
+        for (int x = 0; x < r.Width() && !differing; ++x) {
+            const TColor mine = radioPicture->Pixel(r.Left + x, r.Top + y);
+            if (mine != transparent && mine != checkPicture->Pixel(c.Left + x, c.Top + y)) differing = TPoint{x, y};
+        }
+    ASSERT_TRUE(differing);
+    const TPoint onScreen = form->MB->ClientToScreen(form->MB->CheckRect().TopLeft());
+    EXPECT_EQ(h.ScreenPixel(onScreen.X + differing->X, onScreen.Y + differing->Y),
+              radioPicture->Pixel(r.Left + differing->X, r.Top + differing->Y));
 }
 
 TEST_F(MainFormTest, ResizingOrRollingTheLeftPanelKeepsTheChartFillingTheRest) {
