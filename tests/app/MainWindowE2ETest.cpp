@@ -213,6 +213,35 @@ TEST_F(MainWindowE2E, UnitsDrivesAndTheRefreshCommands) {
     EXPECT_EQ(velmora->WaitForExit(), 0);
 }
 
+TEST_F(MainWindowE2E, AnOpenDriveListClosesOnAPressOnTheDesktopOrInTheWindow) {
+    auto velmora = program.Start(xvfb, Drives(small.Path(), big.Path()));
+    auto w = WaitForWindow();
+    ASSERT_TRUE(w);
+    // The two-row list opens below the selector, over the refresh button.
+    const TRect listArea{12, 95, 165, 130};
+    const auto closed = Settled(*w, listArea);
+    const auto figures = Settled(*w, kCapacityFigures);
+
+    w->Click(kSelector, xvfb.Name());
+    ASSERT_TRUE(Changes(*w, listArea, closed));
+    // A click on the desktop, beyond every window of the program.
+    RunCommand({"xdotool", "mousemove", "2", "2", "click", "1"}, xvfb.Name());
+    EXPECT_TRUE(WaitUntil([&] { return w->Pixels(listArea) == closed; }, 5s));
+
+    // A click on KB while the list is open only closes the list.
+    w->Click(kSelector, xvfb.Name());
+    ASSERT_TRUE(Changes(*w, listArea, closed));
+    w->Click(kKbBox, xvfb.Name());
+    EXPECT_TRUE(WaitUntil([&] { return w->Pixels(listArea) == closed; }, 5s));
+    EXPECT_EQ(Settled(*w, kCapacityFigures), figures);
+    // The next click on KB switches the unit as always.
+    w->Click(kKbBox, xvfb.Name());
+    EXPECT_TRUE(Changes(*w, kCapacityFigures, figures));
+
+    Key(xvfb, "ctrl+b");
+    EXPECT_EQ(velmora->WaitForExit(), 0);
+}
+
 TEST_F(MainWindowE2E, AClickOnASlicePullsItOutAndASecondPutsItBack) {
     big.Fill("half", 32);
     auto velmora = program.Start(xvfb, Drives(small.Path(), big.Path()));

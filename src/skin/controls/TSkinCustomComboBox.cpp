@@ -24,6 +24,7 @@ TSkinCustomComboBox::TSkinCustomComboBox(TComponent* owner) : TSkinCustomControl
     list_ = new TPopupListBox(this);
     list_->SetSkinDataName("");
     list_->OnAccept = [this](vcl::TObject*) { CloseList(true); };
+    list_->OnCancel = [this](vcl::TObject*) { CloseList(false); };
     list_->OnDrawItem = [this](gfx::Canvas& c, int index, const TRect& itemRect, const TRect& textRect,
                                TItemState state) {
         if (OnListBoxDrawItem) {
@@ -181,6 +182,9 @@ void TSkinCustomComboBox::OpenList() {
 void TSkinCustomComboBox::CloseList(bool accept) {
     if (!list_->IsOpen()) return;
     list_->HideList();
+    // A press on the box that opened the list ends with the list: its release, over the
+    // list, went to the list.
+    buttonPressed_ = false;
     int sel = list_->ItemIndex();
     if (sel == -1) {
         list_->SetItemIndex(savedIndex_);
@@ -351,11 +355,30 @@ bool TSkinCustomComboBox::WantsKey(uint16_t key, TShiftState) const {
 
 void TSkinCustomComboBox::StepTo(int index) {
     SetItemIndex(index);
-    if (list_->IsOpen()) {
-        int sel = list_->ItemIndex();
-        if (sel < list_->TopIndex()) list_->SetTopIndex(sel);
-        if (sel >= list_->TopIndex() + list_->VisibleRows()) list_->SetTopIndex(sel - list_->VisibleRows() + 1);
+    if (list_->IsOpen()) ScrollToSelection();
+}
+
+void TSkinCustomComboBox::ScrollToSelection() {
+    int sel = list_->ItemIndex();
+    if (sel < 0) return;
+    if (sel < list_->TopIndex()) list_->SetTopIndex(sel);
+    if (sel >= list_->TopIndex() + list_->VisibleRows()) list_->SetTopIndex(sel - list_->VisibleRows() + 1);
+}
+
+void TSkinCustomComboBox::WheelOpenList(int notches, TPoint screen) {
+    if (list_->BoundsRect().Contains(screen)) {
+        // Over the list: it scrolls a row per notch, and the row now under the pointer
+        // becomes the selection, as a move there makes it.
+        list_->SetTopIndex(list_->TopIndex() - notches);
+        int index = list_->ItemAtPos(list_->ScreenToClient(screen));
+        if (index >= 0) list_->SetItemIndex(index);
+        return;
     }
+    int sel = list_->ItemIndex();
+    int next = std::clamp(sel - notches, 0, list_->Count() - 1);
+    if (next == sel) return;
+    list_->SetItemIndex(next);
+    ScrollToSelection();
 }
 
 void TSkinCustomComboBox::KeyDown(uint16_t& key, TShiftState shift) {
@@ -396,13 +419,12 @@ void TSkinCustomComboBox::KeyDown(uint16_t& key, TShiftState shift) {
 void TSkinCustomComboBox::WndProc(TMessage& m) {
     if (m.Msg == wm::WM_MOUSEWHEEL) {
         int notches = wm::WheelDelta(m.WParam) / wm::kWheelNotch;
-        int sel = list_->ItemIndex();
-        int next = std::clamp(sel - notches, 0, list_->Count() - 1);
-        if (list_->Count() > 0 && next != sel) {
-            if (list_->IsOpen())
-                list_->SetItemIndex(next);
-            else
-                SetItemIndex(next);
+        if (list_->IsOpen()) {
+            WheelOpenList(notches, wm::PointFromParam(m.LParam));
+        } else if (list_->Count() > 0) {
+            int sel = list_->ItemIndex();
+            int next = std::clamp(sel - notches, 0, list_->Count() - 1);
+            if (next != sel) SetItemIndex(next);
         }
         m.Result = 1;
         return;

@@ -5,7 +5,8 @@
 //
 // Event order: OnChange whenever Text changes (before the step that caused it goes on),
 // then OnClick for an accepted choice or an ItemIndex set, then OnCloseUp when a list
-// closes with acceptance. Escape, a click elsewhere and focus loss fire nothing.
+// closes with acceptance. Escape, a press anywhere outside the list (also on the desktop)
+// and focus loss fire nothing.
 
 #include <algorithm>
 #include <string>
@@ -117,6 +118,10 @@ private:
     void DrawShownItem(gfx::Canvas& c, const TRect& area, const gfx::Font& font, TColor color, bool skinned);
     void ConfigureList();
     void StepTo(int index);
+    // Scrolls the open list so its selection is among the rows shown.
+    void ScrollToSelection();
+    // The wheel while the list is open (the box has the focus, so it gets the wheel).
+    void WheelOpenList(int notches, TPoint screen);
     bool PointerOverList(TPoint client);
 
     void PlaceEdit();

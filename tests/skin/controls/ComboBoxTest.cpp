@@ -3,10 +3,12 @@
 #include "ControlsTestSupport.h"
 #include "base/ShortCut.h"
 #include "os/FakeMachine.h"
+#include "skin/controls/TSkinCheckRadioBox.h"
 #include "skin/controls/TSkinColorComboBox.h"
 #include "skin/controls/TSkinComboBox.h"
 #include "skin/controls/TSkinDriveComboBox.h"
 #include "skin/controls/TSkinScrollBar.h"
+#include "wm/Input.h"
 
 using namespace ctltest;
 using skin::TSkinComboBox;
@@ -159,6 +161,114 @@ TEST_F(ComboTest, FocusLossClosesWithoutEvents) {
     other->SetFocus();
     EXPECT_FALSE(box->IsListOpen());
     EXPECT_TRUE(log.events.empty());
+}
+
+TEST_F(ComboTest, APressAnywhereOutsideTheListClosesItWithoutEventsAndGoesNoFurther) {
+    SetUpBox(true, 10);
+    auto* other = Place<TSkinComboBox>(form, {20, 300, 181, 321}, true);
+    other->SetItems({"eins", "zwei"});
+    EventLog otherLog;
+    other->OnMouseDown = [&](TObject*, vcl::TMouseButton, TShiftState, int, int) {
+        otherLog.events.push_back("down");
+    };
+    // A check box toggles on the release: that of the closing press must not reach it.
+    auto* check = Place<skin::TSkinCheckRadioBox>(form, {20, 400, 181, 425}, true);
+    check->SetCaption("Fuß-Titel");
+    const auto& display = h.Display();
+    const TPoint outside[] = {
+        At(form, 300, 500),           // the form's background
+        At(other, 20, 10),            // another control
+        At(check, 8, 10),
+        {700, 550},                   // the desktop, beyond every window of ours
+    };
+    for (TPoint p : outside) {
+        ClickAt(box, 20, 10);
+        ASSERT_TRUE(box->IsListOpen());
+        // The display's grab brings presses beyond our windows to the list.
+        EXPECT_NE(display.Grab(), 0u);
+        log.events.clear();
+        h.MoveTo(Row(4).X, Row(4).Y);
+        h.Click(p.X, p.Y);
+        EXPECT_FALSE(box->IsListOpen()) << p.X << "," << p.Y;
+        EXPECT_TRUE(log.events.empty());
+        EXPECT_EQ(box->ItemIndex(), -1);
+        EXPECT_EQ(display.Grab(), 0u);
+        EXPECT_FALSE(box->ButtonPressed());
+    }
+    EXPECT_TRUE(otherLog.events.empty());  // the closing press went no further
+    EXPECT_FALSE(check->Checked());
+    EXPECT_EQ(wm::GetCapture(), 0u);
+    ClickAt(check, 8, 10);  // the next click is the check box's again
+    EXPECT_TRUE(check->Checked());
+    EXPECT_TRUE(box->Focused());
+    // A right press outside closes it too.
+    ClickAt(box, 20, 10);
+    TPoint p = At(form, 300, 500);
+    h.Click(p.X, p.Y, wm::MouseButton::Right);
+    EXPECT_FALSE(box->IsListOpen());
+}
+
+TEST_F(ComboTest, WhileOpenTheBoxAndTheListsScrollBarStillGetTheirPresses) {
+    SetUpBox(true, 20);
+    box->SetItemIndex(0);
+    ClickAt(box, 20, 10);
+    ASSERT_TRUE(box->IsListOpen());
+    // The scroll bar's lower arrow scrolls the list, which stays open and takes the
+    // pointer back afterwards.
+    auto* bar = box->ListBox()->ScrollBar();
+    ASSERT_NE(bar, nullptr);
+    TPoint arrow = bar->ClientToScreen({bar->Width() / 2, bar->Height() - 4});
+    h.Click(arrow.X, arrow.Y);
+    EXPECT_TRUE(box->IsListOpen());
+    EXPECT_EQ(box->ListBox()->TopIndex(), 1);
+    h.Advance(100);
+    EXPECT_EQ(wm::GetCapture(), box->ListBox()->Handle());
+    // A press on the box closes it (cancel), as the box itself decides.
+    log.events.clear();
+    ClickAt(box, 20, 10);
+    EXPECT_FALSE(box->IsListOpen());
+    EXPECT_TRUE(log.events.empty());
+    // A press on the box dragged into the list and released there takes that row.
+    TPoint start = At(box, 20, 10);
+    h.MoveTo(start.X, start.Y);
+    h.Press();
+    ASSERT_TRUE(box->IsListOpen());
+    EXPECT_TRUE(box->ButtonPressed());
+    h.MoveTo(Row(3).X, Row(3).Y);
+    h.Release();
+    EXPECT_FALSE(box->IsListOpen());
+    EXPECT_EQ(box->ItemIndex(), 3);
+    EXPECT_FALSE(box->ButtonPressed());
+    EXPECT_EQ(log.events, (std::vector<std::string>{"change", "click", "closeup"}));
+}
+
+TEST_F(ComboTest, TheWheelWithTheListOpenKeepsTheSelectionAmongTheRowsShown) {
+    SetUpBox(true, 20);
+    box->SetItemIndex(0);
+    ClickAt(box, 20, 10);
+    auto* list = box->ListBox();
+    const int rows = list->VisibleRows();
+    ASSERT_EQ(rows, 8);
+    // Over the box: each notch towards the user selects the next item; the list follows.
+    TPoint onBox = At(box, 20, 10);
+    for (int i = 0; i < 10; ++i) h.Wheel(onBox.X, onBox.Y, -120);
+    EXPECT_EQ(list->ItemIndex(), 10);
+    EXPECT_GE(10, list->TopIndex());
+    EXPECT_LT(10, list->TopIndex() + rows);
+    EXPECT_EQ(box->SavedIndex(), 0);  // the item area keeps its item until the choice
+    // Over the list: a row per notch, and the row under the pointer is the selection.
+    list->SetTopIndex(0);
+    TPoint second = Row(1);
+    h.MoveTo(second.X, second.Y);
+    for (int i = 0; i < 3; ++i) h.Wheel(second.X, second.Y, -120);
+    EXPECT_EQ(list->TopIndex(), 3);
+    EXPECT_EQ(list->ItemIndex(), 4);
+    h.Wheel(second.X, second.Y, 120);
+    EXPECT_EQ(list->TopIndex(), 2);
+    EXPECT_EQ(list->ItemIndex(), 3);
+    h.Key(base::VK_RETURN);
+    EXPECT_EQ(box->ItemIndex(), 3);
+    EXPECT_EQ(box->Text(), "Eintrag 3");
 }
 
 TEST_F(ControlsTest, ColorBoxListsFortySevenColoursAndSelectsByColour) {
