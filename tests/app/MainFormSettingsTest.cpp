@@ -84,6 +84,52 @@ TEST_F(MainFormSettingsTest, ValuesThatAreNoNumbersOrNoSizeKeepTheWindowAsDescri
     EXPECT_EQ(form->Height(), described.Height());
 }
 
+TEST_F(MainFormSettingsTest, AWindowRolledUpAtTheEndComesBackWithItsWholeHeight) {
+    form->Show();
+    h.ProcessPending();
+    const int height = form->Height();
+    form->SkinForm1->SetRollUp(true);
+    ASSERT_LT(form->Height(), height);
+    application->EndSession();
+    EXPECT_EQ(Ini().ReadInteger("Height", "Status", 0), height);
+    application.reset();
+    EXPECT_EQ(Ini().ReadInteger("Height", "Status", 0), height);
+
+    application = std::make_unique<vcl::TApplication>();
+    form = application->CreateForm<TForm1>();
+    EXPECT_EQ(form->Height(), height);
+    EXPECT_EQ(form->ClientHeight(), 534);
+}
+
+TEST_F(MainFormSettingsTest, StoredBoundsAreMadeToFitTheWorkArea) {
+    const TRect described = form->BoundsRect();
+    const int frameHeight = form->SkinForm1->MinFrameHeight();
+    application.reset();
+    auto start = [&](const std::string& ini) {
+        application.reset();
+        testing_support::WriteBytes(settings.IniPath(), ini);
+        application = std::make_unique<vcl::TApplication>();
+        form = application->CreateForm<TForm1>();
+        form->Show();
+        h.ProcessPending();
+        return form->BoundsRect();
+    };
+    const TRect work{0, 0, 1280, 1024};
+    h.Display().SetWorkArea(work);
+    // A height of the caption alone (a window written while rolled up) counts as absent.
+    TRect r = start("[Height]\nStatus=" + std::to_string(frameHeight) + "\n");
+    EXPECT_EQ(r.Height(), described.Height());
+    // Larger than the work area: cut to it, the caption on the screen.
+    r = start("[Width]\nStatus=3000\n[Height]\nStatus=5000\n");
+    EXPECT_EQ(r, work);
+    // A far-off position: the window still opens whole, centred, at its size.
+    r = start("[Top]\nStatus=2147483647\n[Left]\nStatus=-2147483648\n");
+    EXPECT_EQ(r.Width(), described.Width());
+    EXPECT_EQ(r.Height(), described.Height());
+    EXPECT_TRUE(work.Contains(r.TopLeft()));
+    EXPECT_TRUE(work.Contains({r.Right - 1, r.Bottom - 1}));
+}
+
 TEST_F(MainFormSettingsTest, TheSessionEndWritesAtOnceAndOtherSectionsStay) {
     os::IniFile ini = Ini();
     ini.WriteInteger("HintergrundD", "Status", 255);

@@ -145,6 +145,8 @@ public:
     bool Skinned() const { return skinned_; }
     TFrameState FrameState() const { return frameState_; }
     bool RolledUp() const { return rolledUp_; }
+    // The form's height, or while rolled up the height it unrolls to.
+    int UnrolledHeight() const;
     TRect RestoreBounds() const { return restoreBounds_; }
     const FrameGeometry& Geometry() const { return geometry_; }
     // The frame's width on each side of the client area (left, top, right, bottom), as

@@ -81,6 +81,8 @@ void TSkinForm::MinimizeToFreePlace() {
     SetFormBounds(place);
 }
 
+int TSkinForm::UnrolledHeight() const { return rolledUp_ ? rolledHeight_ : form_->Height(); }
+
 void TSkinForm::SetRollUp(bool on) {
     if (!borderIcons_.Contains(biRollUp) || frameState_ == fsMinimized) return;
     if (rolledUp_ && frameState_ == fsMaximized && !rolledUpWhenMaximized_) return;
