@@ -61,6 +61,10 @@ void TChartBase::DrawToGraphic(gfx::Bitmap& graphic, TAntiAlias antiAlias, int w
     graphic.SetSize(gw, gh);
     const TRect rect(0, 0, gw, gh);
     if (border < 0) border = borderWidth_;
+    // A picture for elsewhere (an export) leaves the screen's picture as it was: a redraw
+    // it was waiting for still comes with the next paint.
+    const bool forScreen = &graphic == &chartBitmap_;
+    const int waitingLevel = redrawLevel_;
 
     // The filters need a target of 2 x 2 pixels at least, and the scratch must stay
     // within the bitmap size limit; otherwise this frame is drawn without smoothing.
@@ -92,6 +96,7 @@ void TChartBase::DrawToGraphic(gfx::Bitmap& graphic, TAntiAlias antiAlias, int w
         gfx::Canvas screenLayout(chartBitmap_);
         Layout(screenLayout, ClientRect(), borderWidth_);
     }
+    if (!forScreen) redrawLevel_ = waitingLevel;
 }
 
 }  // namespace chart

@@ -90,8 +90,8 @@ TEST(ChartData, UpdatesNotifyButDoNotInvalidateUntilTheEnd) {
     TPieChart pie;
     pie.SetNSeries(2);
     FakeHost host(pie);
-    gfx::Bitmap target;
-    pie.DrawToGraphic(target, aaNone, 50, 50, 0);  // settles the redraw level at 0
+    pie.SetBounds(0, 0, 50, 50);
+    pie.Paint(host.canvas);  // settles the redraw level at 0
     int changes = 0;
     pie.OnChange = [&](TChartBase&) { ++changes; };
     pie.BeginUpdate();

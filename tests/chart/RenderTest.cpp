@@ -51,6 +51,28 @@ TEST(Render, SmoothingBlendsTheRimButKeepsSolidInteriors) {
     }
 }
 
+TEST(Render, AnExportLeavesAWaitingScreenRedrawWaiting) {
+    for (TAntiAlias aa : {aaNone, aaHi}) {
+        TPieChart pie;
+        TwoSlices(pie, 200, 200, false, aa);
+        pie.SetForeColor(clRed);
+        charttest::FakeHost host(pie);
+        pie.Paint(host.canvas);
+        ASSERT_EQ(host.screen.Pixel(50, 100), clRed);  // slice 2 covers the left half
+        // Slice 1 grows over the left half; an export at the chart's size and at another
+        // comes before the next paint.
+        pie.SetValue(1, 1, 90);
+        pie.SetValue(2, 1, 10);
+        for (int size : {200, 120}) {
+            gfx::Bitmap exported;
+            pie.DrawToGraphic(exported, aaNone, size, size, 0);
+            EXPECT_EQ(exported.Pixel(size / 4, size / 2), clBlue) << int(aa) << " " << size;
+        }
+        pie.Paint(host.canvas);
+        EXPECT_EQ(host.screen.Pixel(50, 100), clBlue) << int(aa);
+    }
+}
+
 TEST(Render, ThreeDWallsAreDarkened) {
     TPieChart pie;
     TwoSlices(pie, 400, 300, true, aaNone);
