@@ -1,5 +1,6 @@
 #include "skin/controls/TSkinExPanel.h"
 
+#include "gfx/TextEllipsis.h"
 #include "skin/SkinDrawing.h"
 #include "skin/SkinTiling.h"
 #include "skin/controls/DefaultLook.h"
@@ -176,18 +177,24 @@ void DrawCaptionText(gfx::Canvas& c, const TRect& r, bool upwards, const std::st
     if (r.IsEmpty()) return;
     c.Save();
     c.IntersectClipRect(r);
-    if (!upwards) {
+    const int room = upwards ? r.Height() - 2 : r.Width();
+    if (!upwards && AccelTextWidth(font, text) <= room) {
         DrawAccelText(c, font, color, r.Left, r.Top + (r.Height() - font.Height()) / 2, text);
     } else {
-        // Text written upwards shows no accelerator underline.
+        // Sideways text shows no accelerator underline, nor does a caption shortened with
+        // "..." to the room the buttons leave.
         c.SetFont(font);
         c.SetFontColor(color);
         c.Brush().style = gfx::BrushStyle::Clear;
-        std::string shown = vcl::StripHotkey(text);
-        int tw = font.TextWidth(shown);
-        int top = r.Top + r.Height() / 2 - tw / 2;
-        if (top + tw > r.Bottom - 2) top = r.Bottom - 2 - tw;
-        c.TextOutRotated90(r.Left + (r.Width() - font.Height()) / 2, top, shown);
+        const std::string shown = gfx::EllipsizeText(font, vcl::StripHotkey(text), room);
+        if (!upwards) {
+            c.TextOut(r.Left, r.Top + (r.Height() - font.Height()) / 2, shown);
+        } else {
+            int tw = font.TextWidth(shown);
+            int top = r.Top + r.Height() / 2 - tw / 2;
+            if (top + tw > r.Bottom - 2) top = r.Bottom - 2 - tw;
+            c.TextOutRotated90(r.Left + (r.Width() - font.Height()) / 2, top, shown);
+        }
     }
     c.Restore();
 }

@@ -155,3 +155,39 @@ TEST_F(ExPanelTest, CloseButtonHidesThePanelAndFiresOnClose) {
     EXPECT_FALSE(panel->Visible());
     EXPECT_EQ(closed, 1);
 }
+
+TEST_F(ExPanelTest, ACaptionTooLongForTheRoomBeforeTheButtonsEndsWithThreeDots) {
+    for (bool skinned : {true, false}) {
+        SetUpPanel(skinned);
+        panel->SetShowCloseButton(true);
+        panel->SetShowRollButton(true);
+        panel->SetCaption("Laufwerksinformation: alles");
+        gfx::Bitmap img = Image(form);
+        const int right = std::min(panel->RollButtonRect().Left, panel->CloseButtonRect().Left);
+        // Dark pixels of the caption band, by column, up to the first button.
+        auto dark = [&](int x, int y) {
+            TColor c = img.Pixel(10 + x, 10 + y);
+            return base::GetRValue(c) + base::GetGValue(c) + base::GetBValue(c) < 250;
+        };
+        const int band = panel->RollButtonRect().Bottom + 2;
+        struct Group { int first = 0, last = 0, top = 1 << 20, bottom = -1; };
+        std::vector<Group> groups;
+        for (int x = 0; x < right; ++x) {
+            bool any = false;
+            for (int y = 1; y < band; ++y)
+                if (dark(x, y)) {
+                    if (!any && (groups.empty() || groups.back().last != x - 1)) groups.push_back({x, x});
+                    any = true;
+                    groups.back().last = x;
+                    groups.back().top = std::min(groups.back().top, y);
+                    groups.back().bottom = std::max(groups.back().bottom, y);
+                }
+        }
+        ASSERT_GE(groups.size(), 4u) << skinned;
+        // The last three marks are dots: no taller than three rows, on one line.
+        for (size_t i = groups.size() - 3; i < groups.size(); ++i) {
+            EXPECT_LE(groups[i].bottom - groups[i].top, 2) << skinned << " mark " << i;
+            EXPECT_EQ(groups[i].bottom, groups.back().bottom) << skinned;
+        }
+    }
+}
