@@ -77,7 +77,8 @@ void FrameSections(Ini& ini) {
     ini.Key("rightstretch", 0);
     ini.Key("topstretch", 0);
     ini.Key("bottomstretch", 0);
-    ini.Key("maskrectarea", R({5, 5, 157, 140}));
+    // Down to the client area: the bottom edge below it sizes the window, as the others do.
+    ini.Key("maskrectarea", R({5, 5, 157, kClient.Bottom}));
     ini.Key("hittestlefttoppoint", P(8, 8));
     ini.Key("hittestrighttoppoint", P(154, 8));
     ini.Key("hittestleftbottompoint", P(8, 132));

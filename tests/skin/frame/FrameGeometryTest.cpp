@@ -31,7 +31,7 @@ TEST_F(FrameGeometryTest, MainWindowFrameAddsTenByTwentyNineAndHasTheMinimumSize
     EXPECT_EQ(g.caption, (TRect{16, 4, 747, 21}));
     EXPECT_EQ(g.rt, (TPoint{710, 30}));
     EXPECT_EQ(g.hitRB, (TPoint{744, 555}));
-    EXPECT_EQ(g.maskArea, (TRect{5, 5, 747, 563}));
+    EXPECT_EQ(g.maskArea, (TRect{5, 5, 747, 558}));
     EXPECT_EQ(skin::MinFrameWidth(data, 0, false), 162);
     EXPECT_EQ(skin::MinFrameHeight(data, 0, false), 29);
     // A larger MinWidth / MinHeight wins, except while minimized or rolled up.

@@ -59,8 +59,9 @@ TEST_F(FrameTest, HitCodesOfButtonsCaptionEdgesAndClient) {
     EXPECT_EQ(HitAt(form, {300, 300}), wm::HTCLIENT);
     EXPECT_EQ(HitAt(form, {300, 1}), wm::HTTOP);
     EXPECT_EQ(HitAt(form, {1, 300}), wm::HTLEFT);
-    // The skin's mask area reaches the bottom: that edge sizes only at its corners.
-    EXPECT_EQ(HitAt(form, {300, 561}), wm::HTOBJECT);
+    // The skin's mask area ends at the client area: the bottom edge sizes as the others do.
+    EXPECT_EQ(HitAt(form, {300, 561}), wm::HTBOTTOM);
+    EXPECT_EQ(HitAt(form, {300, 559}), wm::HTBOTTOM);
     EXPECT_EQ(HitAt(form, {1, 561}), wm::HTBOTTOMLEFT);
     EXPECT_EQ(HitAt(form, {750, 300}), wm::HTRIGHT);
     EXPECT_EQ(HitAt(form, {749, 560}), wm::HTBOTTOMRIGHT);
