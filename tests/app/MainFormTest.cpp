@@ -10,6 +10,9 @@
 #include "app/AboutForm.h"
 #include "app/ChartOptionsForm.h"
 #include "app/ProgramOptionsForm.h"
+#include "base/ShortCut.h"
+#include "skin/menus/TSkinMenu.h"
+#include "skin/menus/TSkinPopupWindow.h"
 
 using namespace app;
 
@@ -121,6 +124,81 @@ TEST_F(MainFormTest, TheUnitBoxesShowTheRadioPictures) {
     const TPoint onScreen = form->MB->ClientToScreen(form->MB->CheckRect().TopLeft());
     EXPECT_EQ(h.ScreenPixel(onScreen.X + differing->X, onScreen.Y + differing->Y),
               radioPicture->Pixel(r.Left + differing->X, r.Top + differing->Y));
+}
+
+TEST_F(MainFormTest, TheMainMenuByKeysWithTheRealFrameBarAndMenu) {
+    form->Show();
+    h.ProcessPending();
+    std::vector<std::string> ran;
+    auto record = [&ran](vcl::TMenuItem* item, const char* name) {
+        item->OnClick = [&ran, name](TObject*) { ran.push_back(name); };
+    };
+    record(form->Diagrammdrucken1, "drucken");
+    record(form->Aktualisieren1, "aktualisieren");
+    record(form->Zwischenablage1, "zwischenablage");
+    record(form->DiagrammOptionen2, "optionen");
+    skin::TSkinForm* frame = form->SkinForm1;
+    auto altKey = [&](char letter) {
+        h.KeyDown(base::VK_MENU);
+        h.Key(letter, static_cast<uint32_t>(letter - 'A' + 'a'));
+        h.KeyUp(base::VK_MENU);
+        h.ProcessPending();
+    };
+    auto dropDownOpen = [&] { return frame->MenuEngine()->MenuOpen(); };
+
+    // Alt alone enters menu mode, Escape leaves it.
+    h.Key(base::VK_MENU);
+    h.ProcessPending();
+    EXPECT_TRUE(frame->InMenuMode());
+    h.Key(base::VK_ESCAPE);
+    h.ProcessPending();
+    EXPECT_FALSE(frame->InMenuMode());
+
+    // Alt+D opens "Datei"; D then is the drop-down's "Diagramm drucken", not "Datei" again.
+    altKey('D');
+    ASSERT_TRUE(dropDownOpen());
+    h.Key('D', 'd');
+    h.ProcessPending();
+    EXPECT_EQ(ran, std::vector<std::string>{"drucken"});
+    EXPECT_FALSE(dropDownOpen());
+    EXPECT_FALSE(frame->InMenuMode());
+
+    // Arrows and Enter: the drop-down opens on its first item; down twice, up once.
+    ran.clear();
+    altKey('D');
+    ASSERT_TRUE(dropDownOpen());
+    h.Key(base::VK_DOWN);
+    h.Key(base::VK_DOWN);
+    h.Key(base::VK_UP);
+    h.Key(base::VK_RETURN);
+    h.ProcessPending();
+    EXPECT_EQ(ran, std::vector<std::string>{"optionen"});
+
+    // Escape twice: the drop-down closes, menu mode stays, then menu mode ends.
+    altKey('D');
+    ASSERT_TRUE(dropDownOpen());
+    h.Key(base::VK_ESCAPE);
+    h.ProcessPending();
+    EXPECT_FALSE(dropDownOpen());
+    EXPECT_TRUE(frame->InMenuMode());
+    h.Key(base::VK_ESCAPE);
+    h.ProcessPending();
+    EXPECT_FALSE(frame->InMenuMode());
+
+    // A letter no item of the open drop-down has goes to the bar: I opens "Info".
+    altKey('D');
+    h.Key('I', 'i');
+    h.ProcessPending();
+    ASSERT_TRUE(dropDownOpen());
+    skin::TSkinPopupWindow* level = frame->MenuEngine()->DeepestLevel();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->AcceleratorItem('D'), -1);  // "Info" has no D
+    h.Key('Z', 'z');  // nor Z: used up, nothing runs
+    h.Key(base::VK_ESCAPE);
+    h.Key(base::VK_ESCAPE);
+    h.ProcessPending();
+    EXPECT_EQ(ran, std::vector<std::string>{"optionen"});
+    EXPECT_FALSE(frame->InMenuMode());
 }
 
 TEST_F(MainFormTest, ResizingOrRollingTheLeftPanelKeepsTheChartFillingTheRest) {

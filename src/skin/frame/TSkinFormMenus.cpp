@@ -229,7 +229,11 @@ bool TSkinForm::MenuKeyHook(wm::MSG& msg) {
     const bool open = menuEngine_->MenuOpen();
     if (menuMode_ && mainMenuBar_) {
         const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
-        if (letter && mainMenuBar_->SelectAccelerator(key)) return true;
+        // A letter belongs to the open drop-down first ("D" in "Datei" is its "drucken");
+        // only a letter none of its items has goes to the bar.
+        TSkinPopupWindow* dropDown = open ? menuEngine_->DeepestLevel() : nullptr;
+        const bool levelTakesIt = dropDown && dropDown->AcceleratorItem(key) >= 0;
+        if (letter && !levelTakesIt && mainMenuBar_->SelectAccelerator(key)) return true;
         if (key == base::VK_ESCAPE && !open) {
             EndMenuMode();
             return true;

@@ -338,20 +338,24 @@ void TSkinPopupWindow::SubMenuClosed() {
 
 // --- keyboard -------------------------------------------------------------------------------
 
+int TSkinPopupWindow::AcceleratorItem(uint16_t key) {
+    for (int i = 0; i < ItemCount(); ++i) {
+        TSkinMenuItem& item = Item(i);
+        if (!item.IsDivider() && vcl::IsAccel(static_cast<char32_t>(key), item.MenuItem()->Caption())) return i;
+    }
+    return -1;
+}
+
 void TSkinPopupWindow::HandleMenuKey(uint16_t key) {
     const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
     if (letter) {
-        for (int i = 0; i < ItemCount(); ++i) {
-            TSkinMenuItem& item = Item(i);
-            if (item.IsDivider() || !vcl::IsAccel(static_cast<char32_t>(key), item.MenuItem()->Caption()))
-                continue;
-            const int old = active_;
-            SelectItem(i, true);
-            if (old >= 0 && old != i) DeselectItem(old);
-            active_ = i;
-            ExecuteItem(i);
-            return;
-        }
+        const int i = AcceleratorItem(key);
+        if (i < 0) return;
+        const int old = active_;
+        SelectItem(i, true);
+        if (old >= 0 && old != i) DeselectItem(old);
+        active_ = i;
+        ExecuteItem(i);
         return;
     }
     switch (key) {

@@ -47,6 +47,8 @@ public:
     // sub-menu.
     void ExecuteItem(int index);
     // The keyboard handler of the deepest level.
+    // The item whose accelerator is the letter or digit `key`; -1 when none has it.
+    int AcceleratorItem(uint16_t key);
     void HandleMenuKey(uint16_t key);
     // One step of the pointer tracking (also run by the 50 ms timer).
     void TrackPointer(bool force);

@@ -62,22 +62,38 @@ public:
         if (escapeClosedLastLevel && menuMode) bar->DropDownClosedByEscape();
         else if (menuMode) EndMenuMode();
     }
-    // A key as the frame's message hook hands it on while in menu mode.
+    // A key as the frame's message hook hands it on while in menu mode, in the frame's
+    // order: a letter to the open drop-down when one of its items has it, else to the bar.
     void Key(uint16_t key) {
-        if (key == base::VK_ESCAPE && engine->MenuOpen()) {
-            escapeClosedLastLevel = engine->LevelCount() == 1;
+        const bool open = engine->MenuOpen();
+        const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
+        skin::TSkinPopupWindow* dropDown = open ? engine->DeepestLevel() : nullptr;
+        const bool levelTakesIt = dropDown && dropDown->AcceleratorItem(key) >= 0;
+        if (letter && !levelTakesIt && bar->SelectAccelerator(key)) return;
+        if (key == base::VK_ESCAPE && !open) {
+            EndMenuMode();
+            return;
+        }
+        if (key == base::VK_LEFT && engine->LevelCount() <= 1) {
+            bar->EnterPreviousItem();
+            return;
+        }
+        if (key == base::VK_RIGHT) {
+            bool next = !open;
+            if (dropDown) {
+                const int active = dropDown->ActiveIndex();
+                next = next || (active >= 0 && !dropDown->Item(active).HasChildren());
+            }
+            if (next) {
+                bar->EnterNextItem();
+                return;
+            }
+        }
+        if (key == base::VK_RETURN && bar->ActOnCurrentItem()) return;
+        if (open) {
+            escapeClosedLastLevel = key == base::VK_ESCAPE && engine->LevelCount() == 1;
             engine->HandleMenuKey(key);
             escapeClosedLastLevel = false;
-        } else if (key == base::VK_ESCAPE) {
-            EndMenuMode();
-        } else if (key == base::VK_RIGHT && engine->LevelCount() <= 1) {
-            bar->EnterNextItem();
-        } else if (key == base::VK_LEFT && engine->LevelCount() <= 1) {
-            bar->EnterPreviousItem();
-        } else if (key == base::VK_RETURN && bar->ActOnCurrentItem()) {
-        } else if (engine->MenuOpen()) {
-            engine->HandleMenuKey(key);
-        } else if (!bar->SelectAccelerator(key)) {
         }
     }
 
