@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Encoding.h"
+#include "skin/controls/EditWords.h"
 
 namespace skin {
 
@@ -24,6 +25,7 @@ std::string TEditBuffer::Text() const { return Encode(text_); }
 
 void TEditBuffer::SetText(std::string_view utf8) {
     text_ = Decode(utf8);
+    ApplyCharCase(text_, charCase_);
     caret_ = anchor_ = text_.size();
     hasUndo_ = false;
 }
@@ -56,6 +58,27 @@ void TEditBuffer::SelectAll() {
     caret_ = text_.size();
 }
 
+void TEditBuffer::Select(size_t anchor, size_t caret) {
+    anchor_ = std::min(anchor, text_.size());
+    caret_ = std::min(caret, text_.size());
+}
+
+size_t TEditBuffer::NextWordStart(size_t pos) const { return skin::NextWordStart(text_, pos); }
+size_t TEditBuffer::PreviousWordStart(size_t pos) const { return skin::PreviousWordStart(text_, pos); }
+
+void TEditBuffer::SelectWordAt(size_t pos) {
+    auto [first, last] = WordAt(text_, pos);
+    Select(first, last);
+}
+
+bool TEditBuffer::SetCharCase(TEditCharCase charCase) {
+    charCase_ = charCase;
+    std::u32string before = text_;
+    ApplyCharCase(text_, charCase_);
+    ApplyCharCase(undoText_, charCase_);
+    return text_ != before;
+}
+
 void TEditBuffer::Remember() {
     undoText_ = text_;
     undoCaret_ = caret_;
@@ -65,6 +88,7 @@ void TEditBuffer::Remember() {
 bool TEditBuffer::Insert(std::string_view utf8) {
     if (readOnly_) return false;
     std::u32string add = Decode(utf8);
+    ApplyCharCase(add, charCase_);
     size_t keep = text_.size() - (SelEnd() - SelStart());
     if (maxLength_ > 0) add.resize(std::min(add.size(), maxLength_ > keep ? maxLength_ - keep : 0));
     if (add.empty() && !HasSelection()) return false;
@@ -80,6 +104,18 @@ bool TEditBuffer::DeleteSelection() {
     Remember();
     size_t start = SelStart();
     text_.erase(start, SelEnd() - start);
+    caret_ = anchor_ = start;
+    return true;
+}
+
+bool TEditBuffer::DeleteTo(size_t pos) {
+    if (readOnly_) return false;
+    if (HasSelection()) return DeleteSelection();
+    pos = std::min(pos, text_.size());
+    if (pos == caret_) return false;
+    Remember();
+    size_t start = std::min(pos, caret_);
+    text_.erase(start, std::max(pos, caret_) - start);
     caret_ = anchor_ = start;
     return true;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // The text of a single-line edit: characters, the caret, the selection (between the caret
-// and an anchor), one level of undo, a maximum length and a read-only flag. Positions
-// count characters, not bytes; text goes in and out as UTF-8.
+// and an anchor), one level of undo, a maximum length, a read-only flag and the character
+// case every text that comes in follows. Positions count characters, not bytes; text goes
+// in and out as UTF-8.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "skin/controls/EditCharCase.h"
 
 namespace skin {
 
@@ -26,11 +29,22 @@ public:
     void MoveLeft(bool extend);
     void MoveRight(bool extend);
     void SelectAll();
+    // Selects [anchor, caret) (the caret may lie before the anchor).
+    void Select(size_t anchor, size_t caret);
+    bool AllSelected() const { return SelStart() == 0 && SelEnd() == text_.size(); }
+
+    // Word boundaries around a position (see EditWords.h).
+    size_t NextWordStart(size_t pos) const;
+    size_t PreviousWordStart(size_t pos) const;
+    void SelectWordAt(size_t pos);
 
     size_t MaxLength() const { return maxLength_; }
     void SetMaxLength(size_t n) { maxLength_ = n; }  // 0: no limit
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool on) { readOnly_ = on; }
+    TEditCharCase CharCase() const { return charCase_; }
+    // Converts the text (and its undo state) at once; returns whether the text changed.
+    bool SetCharCase(TEditCharCase charCase);
 
     // Editing; each returns whether the text changed. Typing replaces the selection and
     // is cut short at MaxLength.
@@ -38,6 +52,8 @@ public:
     bool DeleteBackward();
     bool DeleteForward();
     bool DeleteSelection();
+    // Deletes between the caret and `pos` (the selection instead, when there is one).
+    bool DeleteTo(size_t pos);
     // Swaps the text with its state before the last change (undoing the undo redoes it).
     bool Undo();
     bool CanUndo() const { return hasUndo_; }
@@ -58,6 +74,7 @@ private:
     std::u32string undoText_;
     size_t undoCaret_ = 0;
     bool hasUndo_ = false;
+    TEditCharCase charCase_ = ecNormal;
 };
 
 }  // namespace skin

@@ -6,6 +6,7 @@
 #include "base/ShortCut.h"
 #include "skin/SkinTiling.h"
 #include "skin/controls/DefaultLook.h"
+#include "skin/controls/TEditContextMenu.h"
 #include "wm/Paint.h"
 #include "wm/WindowSystem.h"
 #include "wm/Windows.h"
@@ -17,6 +18,8 @@ constexpr int kLeftMargin = 2;
 constexpr int kPlainButtonWidth = 20;
 // The hit code of the edit's button: its own, so the frame's presses come as WM_NC*.
 constexpr wm::LRESULT kHitEditButton = 100;
+// The keyboard's context-menu key.
+constexpr uint16_t kMenuKey = 0x5D;
 }  // namespace
 
 TSkinEdit::TSkinEdit(TComponent* owner) : TSkinCustomControl(owner) {
@@ -33,6 +36,10 @@ void TSkinEdit::SetEditText(const std::string& text) {
     if (text == buffer_.Text()) return;
     buffer_.SetText(text);
     Changed();
+}
+
+void TSkinEdit::SetCharCase(TEditCharCase charCase) {
+    if (buffer_.SetCharCase(charCase)) Changed();
 }
 
 void TSkinEdit::SetButtonMode(bool on) {
@@ -104,6 +111,12 @@ int TSkinEdit::TextOrigin() {
 
 int TSkinEdit::XOfPosition(size_t pos) {
     return TextOrigin() + TextFont().TextWidth(buffer_.ShownPrefix(pos, passwordChar_));
+}
+
+size_t TSkinEdit::CharacterAt(int x) {
+    for (size_t i = 0; i < buffer_.Length(); ++i)
+        if (x < XOfPosition(i + 1)) return i;
+    return buffer_.Length();
 }
 
 size_t TSkinEdit::PositionAt(int x) {
@@ -217,9 +230,25 @@ void TSkinEdit::CopyToClipboard() {
 }
 
 void TSkinEdit::CutToClipboard() {
-    if (buffer_.ReadOnly()) return;
+    // A password edit neither gives its text away nor loses it to a cut.
+    if (buffer_.ReadOnly() || passwordChar_ != 0 || !buffer_.HasSelection()) return;
     CopyToClipboard();
     if (buffer_.DeleteSelection()) Changed();
+}
+
+void TSkinEdit::ClearSelection() {
+    if (buffer_.DeleteSelection()) Changed();
+}
+
+TEditContextMenu* TSkinEdit::ContextMenu() {
+    if (!contextMenu_) contextMenu_ = new TEditContextMenu(this);
+    return contextMenu_;
+}
+
+bool TSkinEdit::DoContextPopup(TPoint screen) {
+    if (PopupMenu()) return TSkinCustomControl::DoContextPopup(screen);
+    ContextMenu()->PopupFor(screen);
+    return true;
 }
 
 void TSkinEdit::PasteFromClipboard() {
@@ -234,6 +263,22 @@ void TSkinEdit::Undo() {
     if (buffer_.Undo()) Changed();
 }
 
+size_t TSkinEdit::WordLeft() const {
+    return passwordChar_ != 0 ? 0 : buffer_.PreviousWordStart(buffer_.Caret());
+}
+
+size_t TSkinEdit::WordRight() const {
+    return passwordChar_ != 0 ? buffer_.Length() : buffer_.NextWordStart(buffer_.Caret());
+}
+
+void TSkinEdit::ScrollCaretIntoView() {
+    int cx = XOfPosition(buffer_.Caret());
+    if (cx < 0) scroll_ += cx;
+    if (cx > ClientWidth() - 2) scroll_ += cx - (ClientWidth() - 2);
+    scroll_ = std::max(0, scroll_);
+    Invalidate();
+}
+
 bool TSkinEdit::WantsKey(uint16_t key, TShiftState) const {
     return key == base::VK_LEFT || key == base::VK_RIGHT || key == base::VK_HOME || key == base::VK_END ||
            key == base::VK_DELETE || key == base::VK_BACK || key == base::VK_INSERT;
@@ -244,20 +289,33 @@ void TSkinEdit::KeyDown(uint16_t& key, TShiftState shift) {
     bool ext = shift.Contains(vcl::ssShift), ctrl = shift.Contains(vcl::ssCtrl);
     bool moved = true;
     switch (key) {
-        case base::VK_LEFT: buffer_.MoveLeft(ext); break;
-        case base::VK_RIGHT: buffer_.MoveRight(ext); break;
+        case base::VK_LEFT:
+            if (ctrl)
+                buffer_.MoveTo(WordLeft(), ext);
+            else
+                buffer_.MoveLeft(ext);
+            break;
+        case base::VK_RIGHT:
+            if (ctrl)
+                buffer_.MoveTo(WordRight(), ext);
+            else
+                buffer_.MoveRight(ext);
+            break;
         case base::VK_HOME: buffer_.MoveTo(0, ext); break;
         case base::VK_END: buffer_.MoveTo(buffer_.Length(), ext); break;
         case base::VK_DELETE:
             moved = false;
-            if (ext)
+            if (ctrl) {
+                if (buffer_.DeleteTo(WordRight())) Changed();
+            } else if (ext) {
                 CutToClipboard();
-            else if (buffer_.DeleteForward())
+            } else if (buffer_.DeleteForward()) {
                 Changed();
+            }
             break;
         case base::VK_BACK:
             moved = false;
-            if (buffer_.DeleteBackward()) Changed();
+            if (ctrl ? buffer_.DeleteTo(WordLeft()) : buffer_.DeleteBackward()) Changed();
             break;
         case base::VK_INSERT:
             moved = false;
@@ -271,16 +329,15 @@ void TSkinEdit::KeyDown(uint16_t& key, TShiftState shift) {
             if (ctrl && key == 'V') PasteFromClipboard();
             if (ctrl && key == 'Z') Undo();
             if (ctrl && key == 'A') SelectAll();
+            if (key == kMenuKey || (ext && !ctrl && key == base::VK_F1 + 9)) {
+                // From the keyboard the menu opens under the caret.
+                TPoint at = ClientToScreen({XOfPosition(buffer_.Caret()), ClientHeight()});
+                DoContextPopup(at);
+                key = 0;
+            }
             break;
     }
-    if (moved) {
-        // Keep the caret in view.
-        int cx = XOfPosition(buffer_.Caret());
-        if (cx < 0) scroll_ += cx - 0;
-        if (cx > ClientWidth() - 2) scroll_ += cx - (ClientWidth() - 2);
-        scroll_ = std::max(0, scroll_);
-        Invalidate();
-    }
+    if (moved) ScrollCaretIntoView();
 }
 
 void TSkinEdit::KeyPress(char32_t& key) {
@@ -300,11 +357,23 @@ void TSkinEdit::KeyPress(char32_t& key) {
 
 // --- mouse, focus, frame -------------------------------------------------------------
 
+void TSkinEdit::FocusByMouse() {
+    if (Focused() || !CanFocus()) return;
+    focusingByMouse_ = true;
+    SetFocus();
+    focusingByMouse_ = false;
+}
+
 void TSkinEdit::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    // A right press takes the focus but keeps the selection the context menu acts on.
+    if (button == vcl::mbRight) FocusByMouse();
     if (button == vcl::mbLeft) {
-        if (!Focused() && CanFocus()) SetFocus();
+        FocusByMouse();
         if (shift.Contains(vcl::ssDouble)) {
-            buffer_.SelectAll();
+            if (passwordChar_ != 0)
+                buffer_.SelectAll();
+            else
+                buffer_.SelectWordAt(CharacterAt(x));
         } else {
             buffer_.MoveTo(PositionAt(x), shift.Contains(vcl::ssShift));
             selecting_ = true;
@@ -346,6 +415,7 @@ void TSkinEdit::MouseLeave() {
 
 void TSkinEdit::DoEnter() {
     TSkinCustomControl::DoEnter();
+    if (autoSelect_ && !focusingByMouse_) buffer_.SelectAll();
     if (HandleAllocated()) wm::InvalidateFrame(Handle());
     Invalidate();
 }

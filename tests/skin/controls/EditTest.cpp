@@ -1,8 +1,5 @@
 // The edit: its text buffer, typing and selecting, the clipboard, both frames.
-#include "ControlsTestSupport.h"
-#include "base/ShortCut.h"
-#include "skin/controls/TSkinEdit.h"
-#include "wm/WindowSystem.h"
+#include "EditTestSupport.h"
 
 using namespace ctltest;
 using skin::TEditBuffer;
@@ -41,24 +38,6 @@ TEST(EditBufferTest, DeletingAndReadOnly) {
     EXPECT_FALSE(b.Undo());
     EXPECT_EQ(b.Shown(U'*'), "*");
 }
-
-namespace {
-struct EditTest : ControlsTest {
-    TForm* form = nullptr;
-    TSkinEdit* edit = nullptr;
-    int changes = 0;
-    void SetUpEdit(bool skinned) {
-        if (skinned) LoadSkin();
-        form = MakeForm();
-        edit = Place<TSkinEdit>(form, {20, 20, 220, 40}, skinned);
-        edit->OnChange = [this](TObject*) { ++changes; };
-        form->Show();
-        edit->SetFocus();
-        h.ProcessPending();
-    }
-    wm::Display& Display() { return wm::WindowSystem::Current()->GetDisplay(); }
-};
-}  // namespace
 
 TEST_F(EditTest, SkinnedEditPlaced20HighPaints21) {
     SetUpEdit(true);
