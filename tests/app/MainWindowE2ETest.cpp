@@ -389,6 +389,29 @@ TEST_F(MainWindowE2E, SigtermWritesTheSettingsOnce) {
     }
 }
 
+TEST_F(MainWindowE2E, AMainWindowDestroyedByAnotherProgramEndsItAsACloseDoes) {
+    // Its error output read with its standard output.
+    auto velmora = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"env", "VELMORA_DRIVES=" + Drives(small.Path(), big.Path()), "sh", "-c",
+                                 "exec \"$0\" 2>&1", program.Program()},
+        xvfb.Name());
+    auto w = WaitForWindow();
+    ASSERT_TRUE(w);
+    // xdotool destroys the window itself, as a crashing helper of a desktop might.
+    RunCommand({"xdotool", "windowclose", std::to_string(w->window)}, xvfb.Name());
+    ASSERT_EQ(velmora->WaitForExit(), 0);
+    std::string ini = testing_support::ReadBytes(program.Ini());
+    for (const char* section : {"[Panel2]", "[Panel3]", "[Top]", "[Left]", "[Width]", "[Height]"}) {
+        size_t at = ini.find(section);
+        ASSERT_NE(at, std::string::npos) << section;
+        EXPECT_EQ(ini.find(section, at + 1), std::string::npos) << section << " twice";
+    }
+    // Nothing was asked of the destroyed window on the way out.
+    std::string output;
+    while (auto line = velmora->ReadLine(2s)) output += *line + "\n";
+    EXPECT_EQ(output.find("X-Fehler"), std::string::npos) << output;
+}
+
 TEST_F(MainWindowE2E, AReadOnlyFolderShowsTheErrorAtTheEndAndTheProgramStillEnds) {
     // The program's folder made read-only for real: a read-only bind mount over it.
     const std::string folder = program.folder.Path().string();

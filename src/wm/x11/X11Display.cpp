@@ -122,7 +122,7 @@ X11Display::~X11Display() {
         for (auto& [id, s] : surfaces_) {
             s.image.reset();
             if (s.inputContext) XDestroyIC(s.inputContext);
-            XDestroyWindow(dpy_, s.xid);
+            if (!s.gone) XDestroyWindow(dpy_, s.xid);
         }
         for (auto& [shape, cursor] : cursors_) XFreeCursor(dpy_, cursor);
         hotKeys_.reset();
@@ -134,19 +134,24 @@ X11Display::~X11Display() {
     XCloseDisplay(dpy_);
 }
 
-X11Display::Surface* X11Display::Find(SurfaceId id) {
+X11Display::Surface* X11Display::FindAny(SurfaceId id) {
     auto it = surfaces_.find(id);
     return it == surfaces_.end() ? nullptr : &it->second;
+}
+
+X11Display::Surface* X11Display::Find(SurfaceId id) {
+    Surface* s = FindAny(id);
+    return s && !s->gone ? s : nullptr;
 }
 
 const X11Display::Surface* X11Display::Find(SurfaceId id) const {
     auto it = surfaces_.find(id);
-    return it == surfaces_.end() ? nullptr : &it->second;
+    return it == surfaces_.end() || it->second.gone ? nullptr : &it->second;
 }
 
 X11Display::Surface* X11Display::FindByXid(::Window xid) {
     for (auto& [id, s] : surfaces_)
-        if (s.xid == xid) return &s;
+        if (s.xid == xid && !s.gone) return &s;
     return nullptr;
 }
 
@@ -239,6 +244,7 @@ void X11Display::EnsureInputMethod(::Window focusWindow) {
     inputMethod_ = OpenInputMethod(dpy_);
     if (!inputMethod_) return;
     for (auto& [id, s] : surfaces_) {
+        if (s.gone) continue;
         CreateInputContext(s);
         if (s.inputContext && s.xid == focusWindow) XSetICFocus(s.inputContext);
     }
@@ -277,7 +283,23 @@ void X11Display::SetWindowProperties(Surface& s) {
                         reinterpret_cast<unsigned char*>(&state), 1);
     }
     for (auto& [id, other] : surfaces_)
-        if (other.window == s.options.owner && s.options.owner != 0) XSetTransientForHint(dpy_, s.xid, other.xid);
+        if (other.window == s.options.owner && s.options.owner != 0 && !other.gone) XSetTransientForHint(dpy_, s.xid, other.xid);
+}
+
+void X11Display::SurfaceDestroyedFromOutside(Surface& s) {
+    s.gone = true;
+    s.visible = false;
+    s.image.reset();
+    if (s.inputContext) XDestroyIC(s.inputContext);
+    s.inputContext = nullptr;
+    if (focusedWindow_ == s.xid) focusedWindow_ = None;
+    for (auto& [id, surface] : surfaces_)
+        if (&surface == &s) {
+            InputEvent in;
+            in.kind = InputEvent::Kind::CloseRequest;
+            in.surface = id;
+            Feed(in);
+        }
 }
 
 void X11Display::DestroySurface(SurfaceId id) {
@@ -286,7 +308,7 @@ void X11Display::DestroySurface(SurfaceId id) {
     Surface& s = it->second;
     s.image.reset();
     if (s.inputContext) XDestroyIC(s.inputContext);
-    XDestroyWindow(dpy_, s.xid);
+    if (!s.gone) XDestroyWindow(dpy_, s.xid);
     surfaces_.erase(it);
     XFlush(dpy_);
 }
@@ -364,7 +386,8 @@ void X11Display::SetCursor(CursorShape shape) {
     cursor_ = shape;
     auto it = cursors_.find(shape);
     if (it == cursors_.end()) it = cursors_.emplace(shape, XCreateFontCursor(dpy_, CursorFontShape(shape))).first;
-    for (auto& [id, s] : surfaces_) XDefineCursor(dpy_, s.xid, it->second);
+    for (auto& [id, s] : surfaces_)
+        if (!s.gone) XDefineCursor(dpy_, s.xid, it->second);
     XFlush(dpy_);
 }
 

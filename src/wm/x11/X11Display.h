@@ -76,12 +76,19 @@ private:
         bool overrideRedirect = false;
         XIC inputContext = nullptr;
         std::unique_ptr<X11SurfaceImage> image;
+        // Destroyed by another program: nothing is asked of the X window any more.
+        bool gone = false;
     };
 
     explicit X11Display(::Display* dpy);
     Surface* Find(SurfaceId id);
     const Surface* Find(SurfaceId id) const;
     Surface* FindByXid(::Window xid);
+    // Finds live and gone surfaces alike (Find skips the gone ones).
+    Surface* FindAny(SurfaceId id);
+    // Another program destroyed the surface's X window: it is closed as by the window
+    // manager's close button.
+    void SurfaceDestroyedFromOutside(Surface& s);
     void SetWindowProperties(Surface& s);
     bool WindowManagerRunning() const;
 

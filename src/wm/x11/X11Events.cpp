@@ -195,6 +195,11 @@ void X11Display::HandleEvent(XEvent& e) {
                     }
             }
             break;
+        case DestroyNotify:
+            // Our own surfaces leave the table before their windows go, so a known window
+            // here was destroyed by another program.
+            if (s && e.xdestroywindow.window == s->xid) SurfaceDestroyedFromOutside(*s);
+            break;
         case MappingNotify:
             if (e.xmapping.request == MappingKeyboard || e.xmapping.request == MappingModifier) {
                 XRefreshKeyboardMapping(&e.xmapping);
