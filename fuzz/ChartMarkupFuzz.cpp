@@ -43,7 +43,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     pie.SetBounds(0, 0, 160, 120);
     pie.SetFont(fontSpec);
     pie.SetAntiAlias(size % 3 == 0 ? chart::aaLo : chart::aaNone);
-    pie.SetChart3D(size % 2 == 0);
+    // 3D walls cost more than the rest of the chart and see nothing of the text: one
+    // input in four draws them.
+    pie.SetChart3D(size % 4 == 0);
     pie.SetOptions({chart::coShowLabel, chart::coShowValue, chart::coShowPercent});
     pie.SetNSeries(2);
     pie.SetValue(1, 1, float(size));

@@ -6,7 +6,9 @@
 // A failed geometry query keeps the six numbers of the previous query; a failed volume
 // query leaves empty texts and serial 00000000. Nothing here reports an error.
 //
-// Will derive from the component base (name and owner) once the framework exists.
+// A plain class, not a component: the main window holds it as a member (DiskInfo1), and
+// it needs neither an owner nor a name of the component framework; the drive layer does
+// not depend on that framework.
 
 #include <cstdint>
 #include <string>

@@ -9,9 +9,10 @@
 // type 0 and 1 are not listed. The first character of every text is the drive letter, the
 // second a colon.
 //
-// The combo box that owns this model (later) draws it; it calls InitializeList when its
-// window is created, and forwards its selection to ItemIndex. Will derive from the
-// component base once the framework exists.
+// The skinned drive combo box (TSkinDriveComboBox) owns this model and draws it: it calls
+// InitializeList when its window is created, fills its items from Items and takes its
+// selection from ItemIndex. A plain class, not a component: the drive layer does not
+// depend on the component framework.
 
 #include <functional>
 #include <map>

@@ -18,6 +18,10 @@ constexpr uint32_t kCompressionNone = 0;
 constexpr uint32_t kCompressionRle8 = 1;
 constexpr uint32_t kCompressionRle4 = 2;
 constexpr uint32_t kCompressionBitFields = 3;
+// The most pixels a run-length compressed file may claim: this many, plus so many per
+// byte of its compressed data.
+constexpr uint64_t kRleFreePixels = uint64_t(1) << 20;
+constexpr uint64_t kRlePixelsPerByte = 256;
 
 [[noreturn]] void Fail(const std::string& detail) {
     throw ImageError("Ungültiges Bitmap: " + detail);
@@ -97,14 +101,18 @@ InfoHeader ReadInfoHeader(const FileBytes& file) {
 void CheckFormat(const InfoHeader& h) {
     if (h.planes != 1) Fail("Ebenenzahl ist nicht 1");
     if (h.width < 0) Fail("negative Breite");
-    if (h.compression == kCompressionRle8 || h.compression == kCompressionRle4)
-        Fail("komprimierte Bitmaps werden nicht unterstützt");
     const int bits = h.bitsPerPixel;
+    if (h.compression == kCompressionRle8 || h.compression == kCompressionRle4) {
+        if (bits != (h.compression == kCompressionRle8 ? 8 : 4))
+            Fail("Lauflängenkompression passt nicht zu " + std::to_string(bits) + " Bit pro Pixel");
+        if (h.height < 0) Fail("komprimierte Bildpunkte von oben nach unten");
+    }
     const bool plain = bits == 1 || bits == 4 || bits == 8 || bits == 24 || bits == 16 || bits == 32;
     if (!plain) Fail(std::to_string(bits) + " Bit pro Pixel werden nicht unterstützt");
     if (h.compression == kCompressionBitFields) {
         if (bits != 16 && bits != 32) Fail("Bitmasken nur bei 16 und 32 Bit pro Pixel");
-    } else if (h.compression != kCompressionNone) {
+    } else if (h.compression != kCompressionNone && h.compression != kCompressionRle8 &&
+               h.compression != kCompressionRle4) {
         Fail("Kompressionsart " + std::to_string(h.compression) + " wird nicht unterstützt");
     }
     int64_t height = h.height < 0 ? -h.height : h.height;
@@ -121,7 +129,8 @@ uint32_t TableEntries(const InfoHeader& h) {
     return h.colorsUsed;
 }
 
-// One colour channel of a 16- or 32-bit pixel, scaled to 0..255.
+// One colour channel of a 16- or 32-bit pixel, scaled to 0..255 with rounding (a 5-bit
+// 1 is 8, 15 is 123, 16 is 132), as reference decoders do.
 struct Channel {
     uint32_t mask = 0;
     int shift = 0;
@@ -133,7 +142,8 @@ struct Channel {
     }
     int Extract(uint32_t pixel) const {
         if (max == 0) return 0;
-        return static_cast<int>((uint64_t(pixel & mask) >> shift) * 255 / max);
+        // v * 255 / max is never halfway: max is odd.
+        return static_cast<int>(((uint64_t(pixel & mask) >> shift) * 255 + max / 2) / max);
     }
 };
 
@@ -184,6 +194,72 @@ void DecodeRows(const FileBytes& file, uint64_t pixelsAt, uint64_t stride, const
     }
 }
 
+// The pixels of a run-length compressed 8-bit (RLE8) or 4-bit (RLE4) file, from the bytes
+// [at, end). Pairs are (count, index) runs or an escape (0 and a code): 0 ends the row, 1
+// ends the picture, 2 moves right and up by the next two bytes, 3 and more are that many
+// indexes stored as they are, padded to an even number of bytes. Pixels the data skips
+// take the table's first colour. Runs past the row's end, moves out of the picture and
+// data that ends before the last row are damage: an error, and nothing is read past `end`.
+void DecodeRle(const FileBytes& file, uint64_t at, const uint64_t end, const InfoHeader& h,
+               BmpPicture& picture) {
+    Bitmap& out = picture.pixels;
+    const int64_t width = out.Width(), height = out.Height();
+    const bool four = h.compression == kCompressionRle4;
+    const size_t colors = picture.palette.size();
+    if (colors == 0) Fail("komprimierte Bildpunkte ohne Farbtabelle");
+    picture.indexes.assign(size_t(width) * size_t(height), 0);
+    int64_t x = 0, y = 0;  // y counts the file's rows, 0 is the bottom one
+    // `count` indexes from x on: each byte holds one, or (RLE4) two, high nibble first.
+    auto put = [&](unsigned count, auto indexAt) {
+        if (y >= height || x + count > width) Fail("komprimierte Bildpunkte reichen über das Zeilenende");
+        uint8_t* row = picture.indexes.data() + size_t(height - 1 - y) * size_t(width);
+        for (unsigned i = 0; i < count; ++i) {
+            const unsigned index = indexAt(i);
+            if (index >= colors) Fail("Farbindex " + std::to_string(index) + " außerhalb der Farbtabelle");
+            row[x + i] = uint8_t(index);
+        }
+        x += count;
+    };
+    auto nibbleOrByte = [four](unsigned byte, unsigned i) { return four ? (i % 2 ? byte & 15 : byte >> 4) : byte; };
+    bool ended = false;
+    while (!ended && at + 2 <= end) {
+        const unsigned count = file.U8(at), code = file.U8(at + 1);
+        at += 2;
+        if (count > 0) {
+            put(count, [&](unsigned i) { return nibbleOrByte(code, i); });
+        } else if (code == 0) {
+            x = 0, ++y;
+        } else if (code == 1) {
+            ended = true;
+        } else if (code == 2) {
+            if (at + 2 > end) Fail("komprimierte Bildpunkte enden in einem Sprung");
+            x += file.U8(at), y += file.U8(at + 1);
+            at += 2;
+            if (x > width || y > height || (y == height && x > 0)) Fail("Sprung aus dem Bild");
+        } else {
+            const uint64_t bytes = four ? (code + 1) / 2 : code;
+            if (at + bytes > end) Fail("komprimierte Bildpunkte reichen über das Dateiende");
+            const uint64_t first = at;
+            put(code, [&](unsigned i) { return nibbleOrByte(file.U8(first + (four ? i / 2 : i)), i); });
+            at += bytes + (bytes & 1);
+        }
+    }
+    // Without the end mark the data must reach the last row's end.
+    if (!ended && y < height && !(y == height - 1 && x == width))
+        Fail("komprimierte Bildpunkte enden vor dem Bildende");
+
+    for (int64_t row = 0; row < height; ++row) {
+        uint8_t* dst = out.Row(int(row));
+        const uint8_t* indexes = picture.indexes.data() + size_t(row) * size_t(width);
+        for (int64_t col = 0; col < width; ++col) {
+            const TColor c = picture.palette[indexes[col]];
+            dst[col * 3] = uint8_t(base::GetBValue(c));
+            dst[col * 3 + 1] = uint8_t(base::GetGValue(c));
+            dst[col * 3 + 2] = uint8_t(base::GetRValue(c));
+        }
+    }
+}
+
 }  // namespace
 
 BmpPicture DecodeBmp(std::span<const uint8_t> data, size_t* bytesUsed) {
@@ -203,7 +279,22 @@ BmpPicture DecodeBmp(std::span<const uint8_t> data, size_t* bytesUsed) {
     const int width = static_cast<int>(h.width);
     const int height = static_cast<int>(h.height < 0 ? -h.height : h.height);
     const uint64_t stride = (uint64_t(width) * h.bitsPerPixel + 31) / 32 * 4;
-    if (pixelsAt + stride * height > fileSize) Fail("Bildpunkte reichen über das Dateiende");
+    const bool compressed = h.compression == kCompressionRle8 || h.compression == kCompressionRle4;
+    uint64_t pixelsEnd = fileSize;
+    if (compressed) {
+        // biSizeImage is the compressed data's length; 0 (not allowed, but written) means
+        // the rest of the file.
+        if (pixelsAt > fileSize || pixelsAt + uint64_t(h.sizeImage) > fileSize)
+            Fail("Bildpunkte reichen über das Dateiende");
+        if (h.sizeImage != 0) pixelsEnd = pixelsAt + h.sizeImage;
+        // A few bytes could claim a huge picture (the end mark leaves the rest unset):
+        // a two-byte run gives at most 255 pixels, so more than 256 per byte beyond the
+        // first million pixels is no real file.
+        if (uint64_t(width) * uint64_t(height) > kRleFreePixels + kRlePixelsPerByte * (pixelsEnd - pixelsAt))
+            Fail("zu wenige komprimierte Bildpunkte für die Bildgröße");
+    } else if (pixelsAt + stride * height > fileSize) {
+        Fail("Bildpunkte reichen über das Dateiende");
+    }
 
     BmpPicture picture;
     picture.bitsPerPixel = h.bitsPerPixel <= 8 ? h.bitsPerPixel : 24;
@@ -220,7 +311,8 @@ BmpPicture DecodeBmp(std::span<const uint8_t> data, size_t* bytesUsed) {
     // No pixels at all reads as a 0 x 0 bitmap, whatever the other side claims.
     if (width > 0 && height > 0) {
         picture.pixels = Bitmap(width, height);
-        DecodeRows(file, pixelsAt, stride, h, picture);
+        if (compressed) DecodeRle(file, pixelsAt, pixelsEnd, h, picture);
+        else DecodeRows(file, pixelsAt, stride, h, picture);
     }
 
     if (bytesUsed) *bytesUsed = fileSize;

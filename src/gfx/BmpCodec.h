@@ -2,9 +2,11 @@
 // Windows bitmap files (BMP).
 //
 // Reading accepts the 12-byte core header and the 40/52/56/108/124-byte info headers;
-// 1, 4, 8 and 24 bits per pixel uncompressed, and 16 and 32 bits uncompressed or with
-// bit-field masks. Run-length compressed files are refused ("nicht unterstützt").
-// Rows may be stored bottom-up (positive height) or top-down (negative height).
+// 1, 4, 8 and 24 bits per pixel uncompressed, 4 and 8 bits run-length compressed (RLE4,
+// RLE8), and 16 and 32 bits uncompressed or with bit-field masks. Rows may be stored
+// bottom-up (positive height) or top-down (negative height; not when compressed).
+// Channels of fewer than 8 bits scale to 0..255 with rounding (a 5-bit v is
+// round(v * 255 / 31)), as reference decoders do.
 //
 // Writing always produces the classic layout: 14-byte file header, 40-byte info header,
 // colour table (blue, green, red, 0 per entry), bottom-up rows padded to 4 bytes, with
@@ -19,6 +21,12 @@
 // - A pixel whose palette index lies beyond the colour table is an error.
 // - More than 2^bits table entries (biClrUsed), a negative width, biPlanes other than 1,
 //   or more than Bitmap::kMaxPixels pixels are errors.
+// - Compressed files: the data is biSizeImage bytes from bfOffBits (the rest of the file
+//   when biSizeImage is 0). Pixels the data skips (moves, early ends of a row or of the
+//   picture) take the table's first colour. A run past the row's end, a move out of the
+//   picture, data that ends before the last row without the end mark, or more pixels
+//   than 2^20 plus 256 per byte of data (a trap of a few bytes claiming a huge picture)
+//   are errors. Such a picture is written back uncompressed at its depth.
 // Every read error is an ImageError whose text starts with "Ungültiges Bitmap".
 
 #include <cstddef>

@@ -15,9 +15,12 @@ CupsLibrary::CupsLibrary(const std::string& fileName) : library_(fileName) {
     VELMORA_RESOLVE(cupsCopyDestInfo);
     VELMORA_RESOLVE(cupsFreeDestInfo);
     VELMORA_RESOLVE(cupsGetDestMediaDefault);
+    VELMORA_RESOLVE(cupsGetDestMediaByName);
+    VELMORA_RESOLVE(cupsGetOption);
     VELMORA_RESOLVE(cupsFindDestDefault);
     VELMORA_RESOLVE(ippGetValueTag);
     VELMORA_RESOLVE(ippGetResolution);
+    VELMORA_RESOLVE(ippGetString);
     VELMORA_RESOLVE(cupsPrintFile2);
     VELMORA_RESOLVE(cupsLastErrorString);
 #undef VELMORA_RESOLVE

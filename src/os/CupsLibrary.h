@@ -29,9 +29,12 @@ public:
     decltype(&::cupsCopyDestInfo) cupsCopyDestInfo = nullptr;
     decltype(&::cupsFreeDestInfo) cupsFreeDestInfo = nullptr;
     decltype(&::cupsGetDestMediaDefault) cupsGetDestMediaDefault = nullptr;
+    decltype(&::cupsGetDestMediaByName) cupsGetDestMediaByName = nullptr;
+    decltype(&::cupsGetOption) cupsGetOption = nullptr;
     decltype(&::cupsFindDestDefault) cupsFindDestDefault = nullptr;
     decltype(&::ippGetValueTag) ippGetValueTag = nullptr;
     decltype(&::ippGetResolution) ippGetResolution = nullptr;
+    decltype(&::ippGetString) ippGetString = nullptr;
     decltype(&::cupsPrintFile2) cupsPrintFile2 = nullptr;
     decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
 

@@ -8,7 +8,8 @@
 // "In <path> kann nicht geschrieben werden"; a caller writing several values lets the
 // exception end its batch.
 //
-// Will derive from the component base once the framework exists; for now a plain class.
+// A plain value class, not a component: the windows that keep settings hold one for the
+// file beside the program, and the os layer does not depend on the component framework.
 
 #include <cstdint>
 #include <optional>

@@ -50,6 +50,30 @@ void ReadResolution(const CupsLibrary& cups, cups_dest_t* dest, cups_dinfo_t* in
     }
 }
 
+// The paper the queue prints on when the job names none, with its margins: the user's
+// own choice for the queue (the "media" option of lpoptions), else the queue's
+// "media-default" (for a queue with a PPD, the PPD's default page size). The library's
+// cupsGetDestMediaDefault is the last resort only: without a "media" option it answers
+// US Letter whenever the queue offers Letter, even on an A4 queue, and an A4 printer
+// then cuts off the page's left edge.
+bool ReadDefaultMedia(const CupsLibrary& cups, cups_dest_t* dest, cups_dinfo_t* info, cups_size_t& size) {
+    auto byName = [&](const char* name) {
+        return name && *name &&
+               cups.cupsGetDestMediaByName(CUPS_HTTP_DEFAULT, dest, info, name, CUPS_MEDIA_FLAGS_DEFAULT, &size) &&
+               size.width > 0 && size.length > 0;
+    };
+    if (byName(cups.cupsGetOption("media", dest->num_options, dest->options))) return true;
+    ipp_attribute_t* attr = cups.cupsFindDestDefault(CUPS_HTTP_DEFAULT, dest, info, "media");
+    if (attr) {
+        ipp_tag_t tag = cups.ippGetValueTag(attr);
+        if ((tag == IPP_TAG_KEYWORD || tag == IPP_TAG_NAME || tag == IPP_TAG_NAMELANG) &&
+            byName(cups.ippGetString(attr, 0, nullptr)))
+            return true;
+    }
+    return cups.cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest, info, CUPS_MEDIA_FLAGS_DEFAULT, &size) &&
+           size.width > 0 && size.length > 0;
+}
+
 }  // namespace
 
 TRect PrintedPictureRect(int w, int h, int pw, int ph, int percent) {
@@ -83,8 +107,7 @@ std::optional<PrintQueue> PrintQueue::Default() {
     std::unique_ptr<cups_dinfo_t, DestInfoDeleter> info(cups.cupsCopyDestInfo(CUPS_HTTP_DEFAULT, dest.get()));
     if (info) {
         cups_size_t size{};
-        if (cups.cupsGetDestMediaDefault(CUPS_HTTP_DEFAULT, dest.get(), info.get(), 0, &size) &&
-            size.width > 0 && size.length > 0) {
+        if (ReadDefaultMedia(cups, dest.get(), info.get(), size)) {
             page.mediaWidth = size.width;
             page.mediaLength = size.length;
             page.marginLeft = size.left;

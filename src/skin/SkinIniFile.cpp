@@ -1,5 +1,6 @@
 #include "skin/SkinIniFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -117,11 +118,42 @@ bool SkinIniFile::SectionExists(std::string_view section) const {
 }
 
 const std::string* SkinIniFile::Find(std::string_view section, std::string_view key) const {
+    ++lookups_;
     const Section* s = FindSection(section);
     if (!s) return nullptr;
     for (const Entry& e : s->entries)
         if (EqualNoCase(e.key, key)) return &e.value;
     return nullptr;
+}
+
+std::vector<SkinIniFile::NumberedValue> SkinIniFile::NumberedValues(std::string_view section,
+                                                                    int count) const {
+    std::vector<NumberedValue> values;
+    const Section* s = FindSection(section);
+    if (!s || count <= 0) return values;
+    for (const Entry& e : s->entries) {
+        // Only the decimal spelling of a number, as std::to_string writes it, names it.
+        const std::string& key = e.key;
+        if (key.empty() || key.size() > 10 || (key.size() > 1 && key[0] == '0')) continue;
+        int64_t number = 0;
+        bool digits = true;
+        for (char c : key) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            number = number * 10 + (c - '0');
+        }
+        if (digits && number < count) values.push_back({static_cast<int>(number), &e.value});
+    }
+    // The order of the file among keys of one number is kept, so the first one stays.
+    std::stable_sort(values.begin(), values.end(),
+                     [](const NumberedValue& a, const NumberedValue& b) { return a.number < b.number; });
+    values.erase(std::unique(values.begin(), values.end(),
+                             [](const NumberedValue& a, const NumberedValue& b) { return a.number == b.number; }),
+                 values.end());
+    lookups_ += values.size();
+    return values;
 }
 
 std::string SkinIniFile::ReadString(std::string_view section, std::string_view key,

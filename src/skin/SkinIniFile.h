@@ -7,6 +7,7 @@
 // section or key of a name wins, as with the profile functions. Lines end with CR LF,
 // LF or CR; a last line without a line end counts too.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,19 @@ public:
     // allowed); anything else gives the default.
     int ReadInteger(std::string_view section, std::string_view key, int defaultValue) const;
 
+    // The values of the keys "0" to count-1 that the section has, in number order, as
+    // Find would give them (the first key of a number wins; "07" or "+7" is no number's
+    // key). The work is bounded by the section's keys, whatever `count` says.
+    struct NumberedValue {
+        int number;
+        const std::string* value;
+    };
+    std::vector<NumberedValue> NumberedValues(std::string_view section, int count) const;
+
+    // How many key values have been asked for so far, found or not: the reading work a
+    // description costs, which the tests bound.
+    size_t Lookups() const { return lookups_; }
+
 private:
     struct Entry {
         std::string key;
@@ -44,6 +58,7 @@ private:
     const Section* FindSection(std::string_view section) const;
 
     std::vector<Section> sections_;
+    mutable size_t lookups_ = 0;
 };
 
 // The integer conversion of the description: true and the value when the whole text

@@ -190,12 +190,13 @@ bool SplitEntry(const std::string& entry, std::string& name, std::string_view& k
 }  // namespace
 
 void TSkinData::ReadObjectList(const SkinIniFile& ini) {
+    // Keys 0 to count-1 in order; only those present are visited, so a huge count costs
+    // nothing.
     int count = ini.ReadInteger("SKINOBJECTS", "count", 0);
-    for (int i = 0; i < count; ++i) {
-        const std::string* entry = ini.Find("SKINOBJECTS", std::to_string(i));
+    for (const SkinIniFile::NumberedValue& numbered : ini.NumberedValues("SKINOBJECTS", count)) {
         std::string name;
         std::string_view kind;
-        if (!entry || !SplitEntry(*entry, name, kind)) continue;
+        if (!SplitEntry(*numbered.value, name, kind)) continue;
         auto record = CreateObjectRecord(kind, std::move(name));
         if (!record) continue;
         objects_.push_back(std::move(record));
@@ -204,12 +205,13 @@ void TSkinData::ReadObjectList(const SkinIniFile& ini) {
 }
 
 void TSkinData::ReadControlList(const SkinIniFile& ini) {
+    // Keys 0 to count-1 in order; only those present are visited, so a huge count costs
+    // nothing.
     int count = ini.ReadInteger("SKINCONTROLS", "count", 0);
-    for (int i = 0; i < count; ++i) {
-        const std::string* entry = ini.Find("SKINCONTROLS", std::to_string(i));
+    for (const SkinIniFile::NumberedValue& numbered : ini.NumberedValues("SKINCONTROLS", count)) {
         std::string name;
         std::string_view kind;
-        if (!entry || !SplitEntry(*entry, name, kind)) continue;
+        if (!SplitEntry(*numbered.value, name, kind)) continue;
         auto record = CreateControlRecord(kind, std::move(name));
         if (!record) continue;
         controls_.push_back(std::move(record));

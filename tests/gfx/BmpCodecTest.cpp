@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "gfx/ImageError.h"
@@ -173,6 +174,169 @@ TEST(BmpDecode, SixteenAndThirtyTwoBitsBecomeTwentyFour) {
     EXPECT_EQ(ReadBmp(b).Pixel(0, 0), clLime);
 }
 
+TEST(BmpDecode, ShortChannelsScaleWithRounding) {
+    // 5 bits: 3 is 24.68 of 255, so 25; 6 bits: 15 is 60.71, so 61 (a truncating scale
+    // gave 24 and 60). Full and empty channels stay 255 and 0.
+    FileSpec s;
+    s.width = 3, s.height = 1, s.bits = 16;
+    const uint16_t red3 = 3 << 10, green3 = 3 << 5, blueFull = 31;
+    s.rows = {{uint8_t(red3), uint8_t(red3 >> 8), uint8_t(green3), uint8_t(green3 >> 8), uint8_t(blueFull), 0}};
+    Bitmap b = ReadBmp(Build(s));
+    EXPECT_EQ(b.Pixel(0, 0), base::RGB(25, 0, 0));
+    EXPECT_EQ(b.Pixel(1, 0), base::RGB(0, 25, 0));
+    EXPECT_EQ(b.Pixel(2, 0), base::RGB(0, 0, 255));
+    for (unsigned v = 0; v < 32; ++v) {
+        s.width = 1;
+        const uint16_t pixel = uint16_t(v << 10 | v << 5 | v);
+        s.rows = {{uint8_t(pixel), uint8_t(pixel >> 8), 0, 0}};
+        const int expected = int(std::lround(v * 255.0 / 31));
+        EXPECT_EQ(ReadBmp(Build(s)).Pixel(0, 0), base::RGB(expected, expected, expected)) << v;
+    }
+
+    // 5-6-5 bit fields after a 40-byte header; and 32 bits with 6-bit fields.
+    auto withMasks = [](FileSpec spec, uint32_t r, uint32_t g, uint32_t bl) {
+        Bytes f = Build(spec);
+        f.insert(f.begin() + 54, 12, 0);
+        Put32(f, 2, uint32_t(f.size()));
+        Put32(f, 10, 66);
+        Put32(f, 30, 3);
+        Put32(f, 54, r), Put32(f, 58, g), Put32(f, 62, bl);
+        return f;
+    };
+    s.width = 1, s.bits = 16;
+    const uint16_t green15 = 15 << 5, mixed = uint16_t(3 << 11 | 15 << 5 | 3);
+    s.rows = {{uint8_t(green15), uint8_t(green15 >> 8), 0, 0}};
+    EXPECT_EQ(ReadBmp(withMasks(s, 0xF800, 0x07E0, 0x001F)).Pixel(0, 0), base::RGB(0, 61, 0));
+    s.rows = {{uint8_t(mixed), uint8_t(mixed >> 8), 0, 0}};
+    EXPECT_EQ(ReadBmp(withMasks(s, 0xF800, 0x07E0, 0x001F)).Pixel(0, 0), base::RGB(25, 61, 25));
+    s.bits = 32;
+    const uint32_t six = 15u << 12 | 15u << 6 | 15u;
+    s.rows = {{uint8_t(six), uint8_t(six >> 8), uint8_t(six >> 16), 0}};
+    EXPECT_EQ(ReadBmp(withMasks(s, 0x3F000, 0xFC0, 0x3F)).Pixel(0, 0), base::RGB(61, 61, 61));
+}
+
+// A run-length compressed file: 40-byte header, the table, then `data` as given.
+Bytes BuildRle(int width, int height, int bits, const std::vector<TColor>& palette, const Bytes& data) {
+    const size_t offBits = 54 + palette.size() * 4;
+    Bytes b(offBits + data.size(), 0);
+    b[0] = 'B', b[1] = 'M';
+    Put32(b, 2, uint32_t(b.size()));
+    Put32(b, 10, uint32_t(offBits));
+    Put32(b, 14, 40);
+    Put32(b, 18, uint32_t(width));
+    Put32(b, 22, uint32_t(height));
+    Put16(b, 26, 1);
+    Put16(b, 28, uint32_t(bits));
+    Put32(b, 30, bits == 8 ? 1 : 2);
+    Put32(b, 34, uint32_t(data.size()));
+    Put32(b, 46, uint32_t(palette.size()));
+    for (size_t i = 0; i < palette.size(); ++i) {
+        b[54 + i * 4] = uint8_t(base::GetBValue(palette[i]));
+        b[55 + i * 4] = uint8_t(base::GetGValue(palette[i]));
+        b[56 + i * 4] = uint8_t(base::GetRValue(palette[i]));
+    }
+    std::copy(data.begin(), data.end(), b.begin() + long(offBits));
+    return b;
+}
+
+const std::vector<TColor> kRlePalette = {clWhite, clRed, clLime, clBlue, clYellow};
+
+// 6 x 4, bottom row first: runs, a literal of three (padded to an even length), ends of
+// line, moves right and up, and the end mark.
+Bytes Rle8Example() {
+    return BuildRle(6, 4, 8, kRlePalette,
+                    {2, 1, 0, 3, 2, 3, 4, 0, 1, 3, 0, 0,  // row 0: 1 1 | 2 3 4 | 3, end of line
+                     0, 2, 2, 0, 1, 2, 0, 2, 0, 1,        // row 1: move 2 right, 2, move 1 up
+                     3, 4, 0, 0,                          // row 2: from x 3 on 4 4 4, end of line
+                     6, 1, 0, 1});                        // row 3: all 1, end of picture
+}
+
+TEST(BmpDecode, RunLengthEightBitFilesRead) {
+    const Bytes file = Rle8Example();
+    BmpPicture pic = DecodeBmp(file);
+    EXPECT_EQ(pic.bitsPerPixel, 8);
+    const Bitmap& b = pic.pixels;
+    ASSERT_EQ(b.Width(), 6);
+    ASSERT_EQ(b.Height(), 4);
+    const std::vector<std::vector<TColor>> expected = {
+        {clRed, clRed, clRed, clRed, clRed, clRed},                // top: file row 3
+        {clWhite, clWhite, clWhite, clYellow, clYellow, clYellow},  // skipped pixels: entry 0
+        {clWhite, clWhite, clLime, clWhite, clWhite, clWhite},
+        {clRed, clRed, clLime, clBlue, clYellow, clBlue},          // bottom: file row 0
+    };
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x) EXPECT_EQ(b.Pixel(x, y), expected[y][x]) << x << "," << y;
+    // Written back uncompressed, with the same indexes and table.
+    const Bytes written = EncodeBmp(pic);
+    EXPECT_EQ(written[30], 0);
+    EXPECT_EQ(ReadBmp(written), b);
+    EXPECT_EQ(DecodeBmp(written).indexes, pic.indexes);
+}
+
+TEST(BmpDecode, RunLengthFourBitFilesRead) {
+    // 5 x 2: a run alternates the two nibbles, high one first; a literal of five nibbles
+    // takes three bytes and one of padding.
+    const Bytes file = BuildRle(5, 2, 4, kRlePalette,
+                                {5, 0x12, 0, 0,                    // bottom: 1 2 1 2 1
+                                 0, 5, 0x34, 0x10, 0x20, 0, 0, 1});  // top: 3 4 1 0 2
+    BmpPicture pic = DecodeBmp(file);
+    EXPECT_EQ(pic.bitsPerPixel, 4);
+    const std::vector<std::vector<TColor>> expected = {
+        {clBlue, clYellow, clRed, clWhite, clLime},
+        {clRed, clLime, clRed, clLime, clRed},
+    };
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 5; ++x) EXPECT_EQ(pic.pixels.Pixel(x, y), expected[y][x]) << x << "," << y;
+    EXPECT_EQ(ReadBmp(EncodeBmp(pic)), pic.pixels);
+
+    // biSizeImage 0: the data runs to the end of the file.
+    Bytes noSize = file;
+    Put32(noSize, 34, 0);
+    EXPECT_EQ(ReadBmp(noSize), pic.pixels);
+}
+
+TEST(BmpDecode, DamagedRunLengthFilesRaiseInvalidBitmap) {
+    // Every cut of the data, with bfSize and biSizeImage saying so: only the end mark may
+    // be missing (the last row is complete without it).
+    const Bytes good = Rle8Example();
+    const size_t dataAt = 54 + kRlePalette.size() * 4;
+    for (size_t n = dataAt; n < good.size(); ++n) {
+        Bytes cut(good.begin(), good.begin() + long(n));
+        Put32(cut, 2, uint32_t(n));
+        Put32(cut, 34, uint32_t(n - dataAt));
+        if (n >= good.size() - 2) EXPECT_EQ(ReadBmp(cut), ReadBmp(good)) << n;
+        else ExpectInvalid(cut, "data cut at " + std::to_string(n));
+        // The header still claiming the whole data: beyond the file.
+        Put32(cut, 34, uint32_t(good.size() - dataAt));
+        ExpectInvalid(cut, "biSizeImage beyond the file at " + std::to_string(n));
+    }
+
+    const std::vector<TColor> two = {clBlack, clWhite};
+    ExpectInvalid(BuildRle(2, 1, 8, two, {3, 1, 0, 1}), "run past the row's end");
+    ExpectInvalid(BuildRle(2, 1, 8, two, {0, 3, 1, 1, 1, 0, 0, 1}), "literal past the row's end");
+    ExpectInvalid(BuildRle(4, 1, 4, two, {5, 0x11, 0, 1}), "RLE4 run past the row's end");
+    ExpectInvalid(BuildRle(2, 1, 8, two, {0, 2, 3, 0, 0, 1}), "move past the right edge");
+    ExpectInvalid(BuildRle(2, 1, 8, two, {0, 2, 0, 2, 0, 1}), "move past the top");
+    ExpectInvalid(BuildRle(2, 1, 8, two, {0, 2, 1}), "move cut short");
+    ExpectInvalid(BuildRle(2, 1, 8, two, {0, 5, 1, 1}), "literal cut short");
+    ExpectInvalid(BuildRle(1, 1, 8, two, {1, 1, 0, 0, 1, 1}), "a run after the last row");
+    ExpectInvalid(BuildRle(1, 2, 8, two, {1, 1, 0, 0}), "data ends a row early");
+    ExpectInvalid(BuildRle(1, 1, 8, two, {1, 9, 0, 1}), "run index beyond the table");
+    ExpectInvalid(BuildRle(3, 1, 8, two, {0, 3, 0, 1, 2, 0, 0, 1}), "literal index beyond the table");
+    ExpectInvalid(BuildRle(2, 1, 4, two, {2, 0x19, 0, 1}), "nibble beyond the table");
+    Bytes topDown = BuildRle(1, 1, 8, two, {1, 1, 0, 1});
+    Put32(topDown, 22, uint32_t(-1));
+    ExpectInvalid(topDown, "compressed rows top-down");
+    Bytes wrongDepth = BuildRle(1, 1, 8, two, {1, 1, 0, 1});
+    Put32(wrongDepth, 30, 2);
+    ExpectInvalid(wrongDepth, "RLE4 at 8 bits");
+    // Two bytes claiming 2^28 pixels: refused before the picture is made.
+    ExpectInvalid(BuildRle(16384, 16384, 8, two, {0, 1}), "huge picture from a few bytes");
+    // A million pixels from the end mark alone is still a picture (all entry 0).
+    Bitmap blank = ReadBmp(BuildRle(1024, 1024, 8, two, {0, 1}));
+    EXPECT_EQ(blank.Pixel(1023, 1023), clBlack);
+}
+
 TEST(BmpDecode, ConsumesExactlyBfSizeFromAStream) {
     Bytes first = Build(EightBitSpec());
     FileSpec second;
@@ -236,7 +400,7 @@ TEST(BmpDecode, DamagedFilesRaiseInvalidBitmap) {
     ExpectInvalid(with(22, 0x80000000), "most negative height");
     ExpectInvalid(with(26, 2, false), "two planes");
     ExpectInvalid(with(28, 7, false), "7 bits");
-    ExpectInvalid(with(30, 1), "RLE8");
+    ExpectInvalid(with(30, 2), "RLE4 at 8 bits");
     ExpectInvalid(with(30, 3), "bit fields at 8 bits");
     ExpectInvalid(with(46, 257), "table larger than 8 bits address");
     ExpectInvalid(with(46, 0xFFFFFFFF), "absurd biClrUsed");

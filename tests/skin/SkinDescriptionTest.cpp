@@ -45,6 +45,39 @@ TEST(SkinDescription, ObjectListSkipsEntriesWithoutColonOrKnownKind) {
     EXPECT_EQ(data.FindObjectRecord("odd"), -1);
 }
 
+// Found by fuzzing: a list's count of 2^31 - 1 looked up every key up to it (about
+// 100 s). The work is bounded by the keys present: a count of a million costs what a
+// count of 8 costs when the keys are the same.
+TEST(SkinDescription, AListsHugeCountCostsOnlyTheKeysPresent) {
+    auto lookups = [](const std::string& count) {
+        SkinIniFile ini(SplitLines("[SKINOBJECTS]\ncount=" + count + "\n0=a:nokind\n7=b\n3=c:nokind\n"
+                                   "[SKINCONTROLS]\ncount=" + count + "\n5=d:nokind\n"));
+        TSkinData data;
+        data.ReadDescription(ini);
+        EXPECT_TRUE(data.ObjectRecords().empty());
+        return ini.Lookups();
+    };
+    EXPECT_EQ(lookups("1000000"), lookups("8"));
+}
+
+TEST(SkinDescription, AListsHugeCountReadsTheRecordsPresentInKeyOrder) {
+    TSkinData data;
+    Read(data,
+         "[SKINOBJECTS]\ncount=2147483647\n2147483646=last:caption\n12=twelve:button\n"
+         "012=padded:caption\n 0 =first:userobject\n0=again:caption\n-1=minus:caption\n"
+         "[SKINCONTROLS]\ncount=$7FFFFFFF\n100000=late:panel\n3=early:button\n"
+         "[SKINOBJECTS]\n1=second section:caption\n");
+    // Keys in number order, the first of a name, written as the lookup of the number
+    // spells it (blanks around a key do not count, leading zeros and signs do).
+    ASSERT_EQ(data.ObjectRecords().size(), 3u);
+    EXPECT_EQ(data.ObjectRecord(0)->SectionName, "first");
+    EXPECT_EQ(data.ObjectRecord(1)->SectionName, "twelve");
+    EXPECT_EQ(data.ObjectRecord(2)->SectionName, "last");
+    ASSERT_EQ(data.ControlRecords().size(), 2u);
+    EXPECT_EQ(data.ControlRecord(0)->SectionName, "early");
+    EXPECT_EQ(data.ControlRecord(1)->SectionName, "late");
+}
+
 TEST(SkinDescription, FindControlRecordIsExactAndFindsTheFirst) {
     TSkinData data;
     Read(data,

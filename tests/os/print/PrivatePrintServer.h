@@ -25,6 +25,8 @@ public:
     std::string OutputFile() const { return folder_.File("out/page.pdf"); }
     // Waits until the output file is complete (the job left the queue), at most `seconds`.
     bool WaitForOutput(double seconds) const;
+    // Sets one of the queue's own defaults, as an administrator would ("media=...").
+    bool SetQueueOption(const std::string& option) const { return Admin("-p VelmoraTest -o " + option); }
     // The server's error log, for a failure message.
     std::string Log() const { return ReadBytes(folder_.File("log/error_log")); }
 
