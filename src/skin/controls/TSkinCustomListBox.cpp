@@ -87,7 +87,8 @@ void TSkinCustomListBox::SetSorted(bool on) {
 // --- selection and geometry ----------------------------------------------------------
 
 void TSkinCustomListBox::SetItemIndex(int index) {
-    if (index < -1 || index >= Count()) return;
+    // An index that is no item selects nothing.
+    if (index < -1 || index >= Count()) index = -1;
     if (index == itemIndex_) return;
     itemIndex_ = index;
     Invalidate();

@@ -89,6 +89,28 @@ TEST_F(ComboTest, ChoosingTheSameItemGivesClickCloseUpAndEscapeNothing) {
     EXPECT_EQ(box->ItemIndex(), 2);
 }
 
+TEST_F(ComboTest, AnIndexBeyondTheItemsSelectsAndShowsNothingAndKeepsTheText) {
+    SetUpBox(true, 10);
+    auto itemArea = [&] {
+        gfx::Bitmap img = Image(form);
+        std::vector<TColor> pixels;
+        const TRect a = box->ItemArea();
+        for (int y = a.Top; y < a.Bottom; ++y)
+            for (int x = a.Left; x < a.Right; ++x) pixels.push_back(img.Pixel(20 + x, 20 + y));
+        return pixels;
+    };
+    const auto empty = itemArea();
+    box->SetItemIndex(2);
+    ASSERT_NE(itemArea(), empty);
+    log.events.clear();
+    box->SetItemIndex(15);
+    EXPECT_EQ(box->ItemIndex(), -1);
+    EXPECT_EQ(box->ListBox()->ItemIndex(), -1);
+    EXPECT_EQ(box->Text(), "Eintrag 2");
+    EXPECT_EQ(log.events, std::vector<std::string>{"click"});
+    EXPECT_EQ(itemArea(), empty);
+}
+
 TEST_F(ComboTest, ArrowWithTheListOpenChangesTextAtOnce) {
     SetUpBox(true, 10);
     box->SetItemIndex(2);

@@ -57,6 +57,6 @@ TEST_F(ListBoxTest, ArrowKeysMoveTheSelectionAndKeepItVisible) {
     for (int i = 0; i < 6; ++i) h.Key(base::VK_DOWN);
     EXPECT_EQ(list->ItemIndex(), 6);
     EXPECT_EQ(list->TopIndex(), 6 - list->VisibleRows() + 1);
-    list->SetItemIndex(42);  // out of range: ignored
-    EXPECT_EQ(list->ItemIndex(), 6);
+    list->SetItemIndex(42);  // no item: nothing is selected
+    EXPECT_EQ(list->ItemIndex(), -1);
 }
