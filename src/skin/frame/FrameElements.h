@@ -170,6 +170,9 @@ public:
     TSkinCaptionObject(FrameElementHost& host, const TDataSkinCaption* record);
 
     bool IsCaption() const override { return true; }
+    // Its active state follows the window's activation; the mouse only passes.
+    void MouseEnter() override { MouseIn = true; }
+    void MouseLeave() override { MouseIn = false; }
     // The caption is drawn by PaintCaption after the frame's inactive effect.
     void PaintElement(gfx::Canvas& /*canvas*/, bool /*forced*/) override {}
     // Background, text frame, shadow and the caption text shortened with "...".

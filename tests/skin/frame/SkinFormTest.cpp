@@ -234,3 +234,41 @@ TEST_F(FrameTest, WithoutSkinAPlainFrameWithFiveDefaultButtons) {
     h.ProcessPending();
     Save(h.WindowImage(wnd), "frame-without-skin.png");
 }
+
+TEST_F(FrameTest, TheCaptionShowsTheWindowsActivationAndTheMouseOnlyRaisesEvents) {
+    TForm* form = nullptr;
+    skin::TSkinForm* frame = MainWindow(form, &chromeData);
+    skin::TActiveSkinObject* caption = nullptr;
+    for (int i = 0; i < frame->ElementCount() && !caption; ++i)
+        if (frame->Element(i)->IsCaption()) caption = frame->Element(i);
+    ASSERT_NE(caption, nullptr);
+    std::vector<std::string> events;
+    frame->OnMouseEnterEvent = [&](const std::string& name) { events.push_back("enter " + name); };
+    frame->OnMouseLeaveEvent = [&](const std::string& name) { events.push_back("leave " + name); };
+    wm::SendMessage(form->Handle(), wm::WM_ACTIVATE, wm::WA_INACTIVE, 0);
+    ASSERT_FALSE(caption->IsActive);
+
+    // Over the caption of the inactive window: the events, but the inactive look stays.
+    const TPoint over = OnScreen(form, Centre(caption->WindowRect));
+    h.MoveTo(over.X, over.Y);
+    h.Advance(100);
+    EXPECT_TRUE(caption->MouseIn);
+    EXPECT_FALSE(caption->IsActive);
+    // On to the close button: the caption is left.
+    const TPoint client = OnScreen(form, Centre(frame->FindElement("closebutton")->WindowRect));
+    h.MoveTo(client.X, client.Y);
+    h.Advance(100);
+    EXPECT_FALSE(caption->MouseIn);
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0].rfind("enter ", 0), 0u);
+    EXPECT_EQ(events[1].rfind("leave ", 0), 0u);
+
+    // Activation makes it active, and leaving it with the mouse does not undo that.
+    wm::SendMessage(form->Handle(), wm::WM_ACTIVATE, wm::WA_ACTIVE, 0);
+    EXPECT_TRUE(caption->IsActive);
+    h.MoveTo(over.X, over.Y);
+    h.Advance(100);
+    h.MoveTo(client.X, client.Y);
+    h.Advance(100);
+    EXPECT_TRUE(caption->IsActive);
+}
