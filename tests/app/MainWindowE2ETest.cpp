@@ -126,6 +126,15 @@ bool Changes(MainWindow& w, TRect area, const std::vector<uint32_t>& before) {
 
 void Key(const XvfbServer& xvfb, const char* keys) { RunCommand({"xdotool", "key", keys}, xvfb.Name()); }
 
+// The main window's six settings, each written once.
+void ExpectEachWindowSettingOnce(const std::string& ini) {
+    for (const char* section : {"[Panel2]", "[Panel3]", "[Top]", "[Left]", "[Width]", "[Height]"}) {
+        size_t at = ini.find(section);
+        ASSERT_NE(at, std::string::npos) << section;
+        EXPECT_EQ(ini.find(section, at + 1), std::string::npos) << section << " twice";
+    }
+}
+
 class MainWindowE2E : public ::testing::Test {
 protected:
     XvfbServer xvfb;
@@ -381,12 +390,7 @@ TEST_F(MainWindowE2E, SigtermWritesTheSettingsOnce) {
     ASSERT_TRUE(WaitForWindow());
     velmora->Signal(SIGTERM);
     ASSERT_EQ(velmora->WaitForExit(), 0);
-    std::string ini = testing_support::ReadBytes(program.Ini());
-    for (const char* section : {"[Panel2]", "[Panel3]", "[Top]", "[Left]", "[Width]", "[Height]"}) {
-        size_t at = ini.find(section);
-        ASSERT_NE(at, std::string::npos) << section;
-        EXPECT_EQ(ini.find(section, at + 1), std::string::npos) << section << " twice";
-    }
+    ExpectEachWindowSettingOnce(testing_support::ReadBytes(program.Ini()));
 }
 
 TEST_F(MainWindowE2E, AMainWindowDestroyedByAnotherProgramEndsItAsACloseDoes) {
@@ -400,12 +404,7 @@ TEST_F(MainWindowE2E, AMainWindowDestroyedByAnotherProgramEndsItAsACloseDoes) {
     // xdotool destroys the window itself, as a crashing helper of a desktop might.
     RunCommand({"xdotool", "windowclose", std::to_string(w->window)}, xvfb.Name());
     ASSERT_EQ(velmora->WaitForExit(), 0);
-    std::string ini = testing_support::ReadBytes(program.Ini());
-    for (const char* section : {"[Panel2]", "[Panel3]", "[Top]", "[Left]", "[Width]", "[Height]"}) {
-        size_t at = ini.find(section);
-        ASSERT_NE(at, std::string::npos) << section;
-        EXPECT_EQ(ini.find(section, at + 1), std::string::npos) << section << " twice";
-    }
+    ExpectEachWindowSettingOnce(testing_support::ReadBytes(program.Ini()));
     // Nothing was asked of the destroyed window on the way out.
     std::string output;
     while (auto line = velmora->ReadLine(2s)) output += *line + "\n";
