@@ -54,10 +54,11 @@ TEST_F(GlobalHotKey, RegistrationFollowsHotKeyAndActive) {
     EXPECT_EQ(display.HotKeyCount(), 0) << "nothing is registered while HotKey is 0";
     hotKey->SetHotKey(kCtrlA);
     EXPECT_TRUE(display.PressHotKey(wm::MOD_CONTROL, 'A'));
-    // A new combination: the old one stays registered (only 0 unregisters), as the
-    // component has always behaved; the new one is added.
+    // A new combination replaces the old one, as the X server's grabs do.
     hotKey->SetHotKey(kCtrlS);
     EXPECT_TRUE(display.PressHotKey(wm::MOD_CONTROL, 'S'));
+    EXPECT_FALSE(display.PressHotKey(wm::MOD_CONTROL, 'A'));
+    EXPECT_EQ(display.HotKeyCount(), 1);
     hotKey->SetActive(false);
     EXPECT_FALSE(display.PressHotKey(wm::MOD_CONTROL, 'S'));
     hotKey->SetActive(true);

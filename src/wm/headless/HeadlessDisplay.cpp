@@ -176,6 +176,9 @@ TColor HeadlessDisplay::ScreenPixel(int x, int y) const {
 namespace wm::headless {
 
 bool HeadlessDisplay::RegisterHotKey(HWND window, int id, unsigned modifiers, unsigned virtualKey) {
+    // As on the X server: a registration replaces the window's earlier one under the same
+    // id (its key is let go even when the new one is held elsewhere).
+    UnregisterHotKey(window, id);
     auto [it, added] = hotKeys_.try_emplace({modifiers, virtualKey}, HotKeyHolder{window, id});
     return added;
 }
