@@ -3,7 +3,12 @@
 namespace skin {
 
 TSkinDriveComboBox::TSkinDriveComboBox(TComponent* owner)
-    : TSkinComboBox(owner), drives_(std::make_unique<drive::TDriveList>()) {}
+    : TSkinComboBox(owner), drives_(std::make_unique<drive::TDriveList>()) {
+    OnChange = [this](vcl::TObject*) {
+        const std::string& text = Text();
+        if (!text.empty()) drives_->SelectDrive(text[0]);
+    };
+}
 
 TSkinDriveComboBox::~TSkinDriveComboBox() = default;
 
@@ -19,6 +24,16 @@ void TSkinDriveComboBox::CreateWnd() {
 
 void TSkinDriveComboBox::RebuildDriveList() {
     drives_->InitializeList();
+    ShowModel();
+}
+
+void TSkinDriveComboBox::SetTextCase(drive::TTextCase textCase) {
+    if (textCase == drives_->TextCase()) return;
+    drives_->SetTextCase(textCase);
+    if (HandleAllocated()) ShowModel();
+}
+
+void TSkinDriveComboBox::ShowModel() {
     ListBox()->Clear();
     for (const auto& item : drives_->Items()) AddItem(item.text);
     int index = drives_->ItemIndex();

@@ -1,7 +1,8 @@
 #pragma once
 // The drive selector: a combo box over the drive list model, each item drawn with the
 // picture of its drive type. The list is built, and the current drive selected through
-// ItemIndex (with OnChange and OnClick), when the window is created.
+// ItemIndex (with OnChange and OnClick), when the window is created. Its own OnChange
+// makes the chosen entry's drive the current one (a host that sets OnChange replaces it).
 
 #include <memory>
 
@@ -18,6 +19,10 @@ public:
     // The machine whose drives are listed (the real one unless a test gives another).
     void UseDrives(const os::DriveSystem& drives);
     drive::TDriveList& DriveList() { return *drives_; }
+    // The case of the entries' texts; a change rebuilds the entries and selects the
+    // current drive again.
+    drive::TTextCase TextCase() const { return drives_->TextCase(); }
+    void SetTextCase(drive::TTextCase textCase);
     // Builds the items from the machine and selects the current drive.
     virtual void RebuildDriveList();
 
@@ -27,6 +32,9 @@ protected:
                          TItemState state, const gfx::Font& font, TColor color) override;
 
 private:
+    // The items from the model, and the model's selection set as ItemIndex.
+    void ShowModel();
+
     std::unique_ptr<drive::TDriveList> drives_;
 };
 

@@ -340,6 +340,48 @@ TEST_F(ControlsTest, DriveBoxBuildsItsListAndSelectsTheCurrentDriveOnCreation) {
     EXPECT_TRUE(HasInk(img, {12, 12, 28, 29}, img.Pixel(40, 30)));
 }
 
+TEST_F(ControlsTest, TheDriveBoxFollowsItsChoiceAndRebuildsItsEntriesInAnotherCase) {
+    testing_support::FakeMachine m;
+    m.AddBlockDevice({8, 1, "sda1", "sda"});
+    m.AddUdevLink("by-label", "SYSTEM", "sda1");
+    m.SetMountTable(testing_support::FakeMachine::Line(1, "8:1", "/", "/", "ext4", "/dev/sda1") +
+                    testing_support::FakeMachine::Line(2, "0:40", "/", "/tmp", "tmpfs", "tmpfs"));
+    m.SetFileSystem("/", 100, 10);
+    m.SetFileSystem("/tmp", 100, 10);
+    m.currentDirectory = "/home";
+    os::DriveSystem drives(m.Config());
+    LoadSkin();
+    TForm* form = MakeForm();
+    auto* box = Place<skin::TSkinDriveComboBox>(form, {10, 10, 171, 31}, true);
+    box->UseDrives(drives);
+    form->Show();
+    h.ProcessPending();
+    ASSERT_EQ(box->ItemCount(), 2);
+    EXPECT_EQ(box->DriveList().CurrentDriveLetter(), 'c');
+
+    // Choosing d: in the list makes d the model's selection and current drive.
+    ClickAt(box, 20, 10);
+    TPoint second = box->ListBox()->ClientToScreen({20, box->ListBox()->ItemRect(1).Top + 5});
+    h.Click(second.X, second.Y);
+    EXPECT_EQ(box->ItemIndex(), 1);
+    EXPECT_EQ(box->DriveList().ItemIndex(), 1);
+    EXPECT_EQ(box->DriveList().CurrentDriveLetter(), 'd');
+
+    // Upper case: the entries are built again and d stays chosen.
+    EventLog log;
+    box->OnClick = log.Recorder("click");
+    box->SetTextCase(drive::tcUpperCase);
+    EXPECT_EQ(box->TextCase(), drive::tcUpperCase);
+    EXPECT_EQ(box->Items()[0], "C: [SYSTEM]");
+    EXPECT_EQ(box->Text(), box->Items()[1]);
+    EXPECT_EQ(box->Text().substr(0, 2), "D:");
+    EXPECT_EQ(log.events, std::vector<std::string>{"click"});
+    // A host's own OnChange replaces the box's: the current drive stays.
+    box->OnChange = [](TObject*) {};
+    box->SetItemIndex(0);
+    EXPECT_EQ(box->DriveList().CurrentDriveLetter(), 'D');
+}
+
 TEST_F(ControlsTest, ColorBoxStylesShapeTheListAndCustomTakesUnknownColours) {
     TForm* form = MakeForm();
     auto* box = Place<skin::TSkinColorComboBox>(form, {10, 10, 130, 30}, false);
