@@ -129,6 +129,13 @@ void TSkinScrollBox::BoundsChanged(bool sizeChanged) {
     }
 }
 
+void TSkinScrollBox::AlignControls(TControl* control, TRect& rect) {
+    rect = rect.Offset(-hPos_, -vPos_);
+    if (hBar_ && hBar_->Visible()) rect.Right = std::max(rect.Right, rect.Left + hBar_->Max() + 1);
+    if (vBar_ && vBar_->Visible()) rect.Bottom = std::max(rect.Bottom, rect.Top + vBar_->Max() + 1);
+    TSkinCustomControl::AlignControls(control, rect);
+}
+
 // --- attached scroll bars ------------------------------------------------------------
 
 void TSkinScrollBox::Notification(TComponent* component, vcl::TOperation operation) {
@@ -145,14 +152,11 @@ void TSkinScrollBox::AttachBar(TSkinScrollBar* bar, bool vertical) {
     bar->SetEnabled(true);
     bar->Hide();
     bar->OnChange = [this, bar, vertical](vcl::TObject*) {
-        int pos = bar->Position();
-        if (vertical) {
-            ScrollChildren(0, vPos_ - pos);
-            vPos_ = pos;
-        } else {
-            ScrollChildren(hPos_ - pos, 0);
-            hPos_ = pos;
-        }
+        const int pos = bar->Position();
+        int& current = vertical ? vPos_ : hPos_;
+        const int delta = current - pos;
+        current = pos;  // first: aligning during the move already uses it
+        if (vertical) ScrollChildren(0, delta); else ScrollChildren(delta, 0);
     };
     bar->OnLastChange = [this](vcl::TObject*) { Invalidate(); };
     UpdateScrollBars();
@@ -170,10 +174,14 @@ void TSkinScrollBox::SetHScrollBar(TSkinScrollBar* bar) {
 
 void TSkinScrollBox::ScrollChildren(int dx, int dy) {
     if (dx == 0 && dy == 0) return;
+    // Moved all at once; the aligned ones are then placed in the area the positions
+    // (already updated) shift.
+    DisableAlign();
     for (int i = 0; i < ControlCount(); ++i) {
         TControl* c = Controls(i);
         c->SetBounds(c->Left() + dx, c->Top() + dy, c->Width(), c->Height());
     }
+    EnableAlign();
     Invalidate();
 }
 
@@ -192,14 +200,16 @@ void TSkinScrollBox::UpdateBar(TSkinScrollBar* bar, bool vertical) {
         int total = extent + pos;
         int maxPos = std::max(0, total - size);
         if (pos > maxPos) {  // the box grew: scroll back by up to the growth
-            if (vertical) ScrollChildren(0, pos - maxPos); else ScrollChildren(pos - maxPos, 0);
+            const int back = pos - maxPos;
             pos = maxPos;
+            if (vertical) ScrollChildren(0, back); else ScrollChildren(back, 0);
         }
         bar->SetRange(0, total - 1, size, pos);
         bar->Show();
     } else {
-        if (vertical) ScrollChildren(0, pos); else ScrollChildren(pos, 0);
+        const int back = pos;
         pos = 0;
+        if (vertical) ScrollChildren(0, back); else ScrollChildren(back, 0);
         bar->SetRange(0, 0, 0, 0);
         bar->Hide();
     }

@@ -35,6 +35,9 @@ protected:
     void DrawSkinImage(gfx::Bitmap& bitmap) override;
     TRect ClientRectWithoutHandle() const override;
     void BoundsChanged(bool sizeChanged) override;
+    // Aligned children take their places in the scrolled area: the client area shifted by
+    // the bar positions, at least as large as the bars' ranges.
+    void AlignControls(TControl* control, TRect& rect) override;
     void VisibleChanged() override;
     void Notification(TComponent* component, vcl::TOperation operation) override;
 

@@ -46,3 +46,31 @@ TEST_F(ControlsTest, ScrollBoxScrollsItsChildrenWithAnAttachedBar) {
     EXPECT_EQ(child->Top(), 0);
     EXPECT_FALSE(bar->Visible());
 }
+
+TEST_F(ControlsTest, AlignedChildrenOfAScrolledBoxKeepTheirScrolledPlaces) {
+    TForm* form = MakeForm();
+    auto* box = Place<TSkinScrollBox>(form, {10, 10, 110, 110}, false);
+    auto* bar = Place<skin::TSkinScrollBar>(form, {120, 10, 140, 110}, false);
+    bar->SetKind(skin::sbVertical);
+    skin::TSkinPanel* panels[2];
+    for (auto*& p : panels) {
+        p = new skin::TSkinPanel(form);
+        p->SetParent(box);
+        p->SetHeight(100);
+        p->SetAlign(vcl::alTop);
+    }
+    box->SetVScrollBar(bar);
+    form->Show();
+    h.ProcessPending();
+    ASSERT_TRUE(bar->Visible());
+    ASSERT_EQ(bar->Max(), 199);
+    bar->SetPosition(50);
+    EXPECT_EQ(panels[0]->Top(), -50);
+    EXPECT_EQ(panels[1]->Top(), 50);
+    // Aligning again (a child changed, the box was resized) keeps the scrolled places,
+    // and a client-aligned child would fill the whole scrolled range.
+    box->Realign();
+    EXPECT_EQ(panels[0]->Top(), -50);
+    EXPECT_EQ(panels[1]->Top(), 50);
+    EXPECT_EQ(panels[1]->Width(), box->ClientWidth());
+}
