@@ -91,7 +91,8 @@ void LayoutFrameElements(std::vector<FrameElementSlot>& elements, const TSkinDat
     if (row.IsEmpty()) return;
     FrameElementSlot* caption = FirstCaption(elements);
     const int offset = f.buttonsoffset;
-    const bool left = f.buttonsinleft;
+    // "buttonsinleft", or a buttons rectangle in the picture's left half.
+    const bool left = f.buttonsinleft || g.buttonsOnLeft;
     int x = left ? row.Left : row.Right;
     for (TStdCommand command : {cmClose, cmMaximize, cmMinimize, cmRollUp}) {
         FrameElementSlot* b = FirstRowButton(elements, command);

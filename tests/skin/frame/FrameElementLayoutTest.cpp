@@ -82,3 +82,26 @@ TEST(FrameElementLayout, MainWindowButtonsCaptionAndTrayButton) {
     EXPECT_EQ(Named(slots, names, "sizegrip").windowRect,
               (TRect{150 + width - 162, 135 + height - 140, width, height}));
 }
+
+TEST(FrameElementLayout, AButtonsRectangleInThePicturesLeftHalfPutsTheButtonsOnTheLeft) {
+    skin::TSkinData data;
+    skin::TCompressedStoredSkin chrome;
+    ASSERT_TRUE(skin::LoadEmbeddedChromeSkin(data, chrome, [](const std::string&) {}));
+    // A skin that places its buttons at the left of its 162-pixel picture, without the
+    // "buttonsinleft" key (the Chrome description changed in place for the test).
+    auto& info = const_cast<skin::TFormInfo&>(data.FormInfo());
+    info.buttonsrect = {16, 4, 80, 21};
+    info.buttonsinleft = false;
+    std::vector<std::string> names;
+    auto slots = SlotsOf(data, names);
+    skin::ApplyBorderIcons(slots, {true, true, false, true});
+    const int width = 752, height = 563;
+    const skin::FrameGeometry g = skin::ComputeFrameGeometry(data, width, height);
+    EXPECT_TRUE(g.buttonsOnLeft);
+    EXPECT_EQ(g.buttons, (TRect{16, 4, 80, 21}));  // it stays where it is
+    skin::LayoutFrameElements(slots, data, g);
+    // Left to right from the rectangle's left edge, one pixel apart.
+    EXPECT_EQ(Named(slots, names, "closebutton").windowRect, (TRect{16, 4, 33, 20}));
+    EXPECT_EQ(Named(slots, names, "minbutton").windowRect, (TRect{34, 4, 51, 20}));
+    EXPECT_EQ(Named(slots, names, "rollupbutton").windowRect, (TRect{52, 4, 69, 20}));
+}
