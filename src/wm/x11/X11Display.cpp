@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -131,6 +132,10 @@ X11Display::~X11Display() {
         XFreeGC(dpy_, gc_);
     }
     if (connectionOwner == this) connectionOwner = nullptr;
+    if (!connectionLost_) {
+        XSync(dpy_, False);
+        ReportHeldErrors(dpy_, [this](unsigned long resource) { return DestroyedFromOutside(resource); });
+    }
     XCloseDisplay(dpy_);
 }
 
@@ -286,8 +291,14 @@ void X11Display::SetWindowProperties(Surface& s) {
         if (other.window == s.options.owner && s.options.owner != 0 && !other.gone) XSetTransientForHint(dpy_, s.xid, other.xid);
 }
 
+bool X11Display::DestroyedFromOutside(unsigned long xid) const {
+    return std::find(destroyedFromOutside_.begin(), destroyedFromOutside_.end(), xid) != destroyedFromOutside_.end();
+}
+
 void X11Display::SurfaceDestroyedFromOutside(Surface& s) {
     s.gone = true;
+    if (destroyedFromOutside_.size() == 16) destroyedFromOutside_.erase(destroyedFromOutside_.begin());
+    destroyedFromOutside_.push_back(s.xid);
     s.visible = false;
     s.image.reset();
     if (s.inputContext) XDestroyIC(s.inputContext);

@@ -17,6 +17,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace wm::x11 {
 
@@ -89,6 +90,9 @@ private:
     // Another program destroyed the surface's X window: it is closed as by the window
     // manager's close button.
     void SurfaceDestroyedFromOutside(Surface& s);
+    // True for the X window of a surface another program destroyed, even after the surface
+    // itself has gone: requests already sent to it still fail for a while.
+    bool DestroyedFromOutside(unsigned long xid) const;
     void SetWindowProperties(Surface& s);
     bool WindowManagerRunning() const;
 
@@ -122,6 +126,7 @@ private:
     int shapeEvent_ = 0;
     bool hasShape_ = false;
     std::map<SurfaceId, Surface> surfaces_;
+    std::vector<::Window> destroyedFromOutside_;  // the latest few, see DestroyedFromOutside
     SurfaceId nextSurface_ = 1;
     std::map<CursorShape, Cursor> cursors_;
     CursorShape cursor_ = CursorShape::Arrow;

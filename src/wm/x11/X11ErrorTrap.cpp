@@ -1,12 +1,23 @@
 #include "wm/x11/X11ErrorTrap.h"
 
 #include <cstdio>
+#include <vector>
 
 namespace wm::x11 {
 
 namespace {
 X11ErrorTrap* activeTrap = nullptr;
 std::function<void()> connectionLost;
+
+struct HeldError {
+    unsigned char code, request, minor;
+    unsigned long resource;
+};
+// A burst of errors (every repaint of a lost window) is held up to this many; the rest
+// are only counted.
+constexpr size_t kMaxHeldErrors = 64;
+std::vector<HeldError> heldErrors;
+size_t droppedErrors = 0;
 
 int HandleIoError(::Display*) {
     return 0;  // returning hands over to the exit handler below
@@ -22,11 +33,25 @@ int HandleXError(::Display* dpy, XErrorEvent* e) {
         if (activeTrap->errorCode_ == 0) activeTrap->errorCode_ = e->error_code;
         return 0;
     }
-    char text[160] = {};
-    XGetErrorText(dpy, e->error_code, text, sizeof text);
-    std::fprintf(stderr, "Velmora: X-Fehler %s (Anfrage %d.%d, Ressource 0x%lx)\n", text,
-                 e->request_code, e->minor_code, e->resourceid);
+    (void)dpy;
+    if (heldErrors.size() < kMaxHeldErrors)
+        heldErrors.push_back({e->error_code, e->request_code, e->minor_code, e->resourceid});
+    else
+        ++droppedErrors;
     return 0;
+}
+
+void ReportHeldErrors(::Display* dpy, const std::function<bool(unsigned long)>& expected) {
+    for (const HeldError& e : heldErrors) {
+        if (expected && expected(e.resource)) continue;
+        char text[160] = {};
+        XGetErrorText(dpy, e.code, text, sizeof text);
+        std::fprintf(stderr, "Velmora: X-Fehler %s (Anfrage %d.%d, Ressource 0x%lx)\n", text, e.request,
+                     e.minor, e.resource);
+    }
+    if (droppedErrors > 0) std::fprintf(stderr, "Velmora: %zu weitere X-Fehler\n", droppedErrors);
+    heldErrors.clear();
+    droppedErrors = 0;
 }
 
 void InstallErrorHandlers(::Display* dpy) {

@@ -1,7 +1,11 @@
 #pragma once
-// X errors never end the program. The handler installed by InstallErrorHandlers reports
-// an unexpected error on standard error and goes on; code that expects an error (a key
-// grab another client holds, a shared-memory attach the server refuses) traps it:
+// X errors never end the program. The handler installed by InstallErrorHandlers holds an
+// unexpected error and goes on; ReportHeldErrors prints the held ones on standard error.
+// They are held because an error can be read before the event that explains it is
+// handled: requests drawing into a window another program has just destroyed fail, and
+// their errors arrive with the window's DestroyNotify still in the queue.
+// Code that expects an error (a key grab another client holds, a shared-memory attach the
+// server refuses) traps it:
 //
 //     X11ErrorTrap trap(dpy);
 //     XGrabKey(...);
@@ -19,6 +23,9 @@ namespace wm::x11 {
 void InstallErrorHandlers(::Display* dpy);
 // Called (once) from inside Xlib when the connection is lost; it must only note it.
 void SetConnectionLostCallback(::Display* dpy, std::function<void()> callback);
+// Prints the errors held since the last call, except those whose resource `expected`
+// accepts (may be empty), and forgets them.
+void ReportHeldErrors(::Display* dpy, const std::function<bool(unsigned long resource)>& expected);
 
 class X11ErrorTrap {
 public:

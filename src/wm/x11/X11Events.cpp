@@ -15,6 +15,7 @@
 #include "wm/x11/SessionSignals.h"
 #include "wm/x11/X11Atoms.h"
 #include "wm/x11/X11Clipboard.h"
+#include "wm/x11/X11ErrorTrap.h"
 #include "wm/x11/X11HotKeys.h"
 #include "wm/x11/X11KeyMap.h"
 #include "wm/x11/X11Modifiers.h"
@@ -68,6 +69,9 @@ void X11Display::DispatchQueuedEvents() {
         if (XFilterEvent(&event, None)) continue;  // taken by the input method (compose)
         HandleEvent(event);
     }
+    // Every DestroyNotify read so far is handled now, so errors about those windows are
+    // known to be the expected ones.
+    ReportHeldErrors(dpy_, [this](unsigned long resource) { return DestroyedFromOutside(resource); });
 }
 
 void X11Display::Feed(const InputEvent& event) {
