@@ -54,6 +54,27 @@ TEST(HotKeyE2E, DeliveredWhileAModalFormIsOpen) {
     EXPECT_EQ(probe.WaitForExit(), 0);
 }
 
+// Registering the id again with another key moves the grab: the old key is free for
+// other programs at once, and the new one arrives under the same id.
+TEST(HotKeyE2E, RegisteringAnIdAgainMovesItsGrabToTheNewKey) {
+    XvfbServer xvfb;
+    ASSERT_TRUE(xvfb.Running());
+    ChildProcess first({PROBE_PATH, "hotkey-change"}, xvfb.Name());
+    ASSERT_EQ(first.ReadLine(), "registered 1");
+    ASSERT_EQ(first.ReadLine(), "changed 1");
+    ChildProcess second({PROBE_PATH, "hotkey"}, xvfb.Name());
+    ASSERT_EQ(second.ReadLine(), "registered 1");  // Ctrl+K was let go
+
+    ASSERT_EQ(RunCommand({"xdotool", "key", "ctrl+k"}, xvfb.Name()).exitCode, 0);
+    EXPECT_EQ(second.ReadLine(), "hotkey 1");
+    ASSERT_EQ(RunCommand({"xdotool", "key", "ctrl+l"}, xvfb.Name()).exitCode, 0);
+    EXPECT_EQ(first.ReadLine(), "hotkey 1");
+    for (ChildProcess* probe : {&first, &second}) {
+        probe->Signal(SIGTERM);
+        EXPECT_EQ(probe->WaitForExit(), 0);
+    }
+}
+
 // While the hot key's grab is active every key event goes to the root window, so the
 // program never sees Ctrl go up when it is released before the hot key. The next key
 // typed into the dialog the hot key opened must not act as if Ctrl were still held.

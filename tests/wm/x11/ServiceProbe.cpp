@@ -2,6 +2,8 @@
 // on standard output, one line per event.
 //
 //   x11_service_probe hotkey               registers Ctrl+K; "registered 1|0", "hotkey <id>"
+//   x11_service_probe hotkey-change        registers Ctrl+K, then Ctrl+L under the same id;
+//                                          "registered 1|0", "changed 1|0", "hotkey <id>"
 //   x11_service_probe hotkey-modal         the same while a modal form is open ("modal")
 //   x11_service_probe hotkey-dialog        "active"; Ctrl+K opens a modal form: "dialog active",
 //                                          then "key <vk> ctrl <0|1>" as the window system
@@ -160,6 +162,11 @@ int Run(int argc, char** argv) {
             dialog->OnShow = [](TObject*) { Say("modal"); };
             dialog->ShowModal();
         }
+    } else if (mode == "hotkey-change") {
+        bool ok = TheDisplay().RegisterHotKey(main->Handle(), 1, wm::MOD_CONTROL, 'K');
+        Say(std::string("registered ") + (ok ? "1" : "0"));
+        ok = TheDisplay().RegisterHotKey(main->Handle(), 1, wm::MOD_CONTROL, 'L');
+        Say(std::string("changed ") + (ok ? "1" : "0"));
     } else if (mode == "hotkey-dialog") {
         main->OnActivate = [](TObject*) { Say("active"); };
         bool ok = TheDisplay().RegisterHotKey(main->Handle(), 1, wm::MOD_CONTROL, 'K');
