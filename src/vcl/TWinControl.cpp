@@ -118,18 +118,27 @@ LRESULT TWinControl::MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         Registry()[hwnd] = this;
     }
     if (msg == CM_RELEASE) {
+        // A handler of this control may still be running below us, for example a menu
+        // window whose item opened a modal dialog: freeing it now would pull the object
+        // out from under that handler.
+        if (handling_ > 0) {
+            releasePending_ = true;
+            return 0;
+        }
         Free(this);  // nothing of this object may be touched afterwards
         return 0;
     }
     TMessage m{msg, wParam, lParam, 0};
     static int depth = 0;
     ++depth;
+    ++handling_;
     try {
         WindowProc(m);
     } catch (const std::exception& e) {
         // No error may pass through the window system's frames: the application shows it.
         HandleException(this, e);
     }
+    --handling_;
     // Drawing a handler did outside the paint cycle is shown once the message is done.
     if (--depth == 0) TCustomControl::ReleaseDeviceContexts();
     if (msg == wm::WM_NCDESTROY && handle_ == hwnd) {
@@ -137,6 +146,11 @@ LRESULT TWinControl::MainWndProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lPar
         handle_ = 0;
         captureControl_ = nullptr;
         hoverControl_ = nullptr;
+    }
+    if (releasePending_ && handling_ == 0) {
+        const LRESULT result = m.Result;
+        Free(this);
+        return result;
     }
     return m.Result;
 }

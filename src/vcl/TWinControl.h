@@ -162,6 +162,10 @@ private:
     TControl* captureControl_ = nullptr;
     TControl* hoverControl_ = nullptr;
     TRect lastClientRect_;
+    // Messages of this control being handled now, nested ones included (a modal loop run
+    // from a handler). A release arriving meanwhile waits until the outermost returns.
+    int handling_ = 0;
+    bool releasePending_ = false;
 };
 
 }  // namespace vcl

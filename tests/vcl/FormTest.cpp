@@ -265,3 +265,44 @@ TEST_F(VclTest, MessagesPassAReplaceableWindowProcBeforeTheVirtualHandler) {
     EXPECT_EQ(seen, 1);
     EXPECT_EQ(c->custom, 2);
 }
+
+namespace {
+class WatchedForm : public TForm {
+public:
+    WatchedForm(TComponent* owner, bool* destroyed) : TForm(owner), destroyed_(destroyed) {}
+    ~WatchedForm() override { *destroyed_ = true; }
+
+private:
+    bool* destroyed_;
+};
+}  // namespace
+
+TEST_F(VclTest, AFormReleasedWhileItsOwnHandlerRunsAModalLoopIsFreedWhenTheHandlerReturns) {
+    MakeForm({500, 0, 600, 100})->Show();  // the main form
+    bool destroyed = false;
+    auto* form = app->CreateForm<WatchedForm>(&destroyed);
+    form->SetBorderStyle(bsNone);
+    form->SetBoundsRect({0, 0, 200, 200});
+    form->Show();
+    TForm* dialog = MakeForm({300, 300, 400, 400});
+    TTimer timer(nullptr);
+    timer.SetInterval(100);
+    int ticks = 0;
+    timer.SetOnTimer([&](TObject*) {
+        // First the release, delivered by the dialog's loop below the click handler; the
+        // dialog ends a tick later.
+        if (++ticks == 1) form->Release();
+        else dialog->SetModalResult(mrOk);
+    });
+    bool aliveAfterTheDialog = false;
+    form->OnClick = [&](TObject*) {
+        h.QueueAdvance(250);
+        dialog->ShowModal();
+        timer.SetEnabled(false);
+        aliveAfterTheDialog = !destroyed;
+    };
+    h.Click(100, 100);
+    h.ProcessPending();
+    EXPECT_TRUE(aliveAfterTheDialog);
+    EXPECT_TRUE(destroyed);
+}
