@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ChartTestSupport.h"
+#include "PictureProbe.h"
 
 using namespace chart;
 
@@ -117,4 +118,22 @@ TEST(ChartLayout, CaptionsTakeTheirMarkupHeight) {
     l.pie.SetTopCaption("");
     l.Layout();
     EXPECT_EQ(l.pie.PlotRect().Top, 10);
+}
+
+TEST(ChartLayout, BottomCaptionIsDrawnAtItsLaidOutTop) {
+    TPieChart pie;
+    pie.SetBounds(0, 0, 300, 200);
+    charttest::MakeShapesInvisible(pie);  // no series: captions only
+    pie.SetBorderWidth(10);
+    pie.SetTopCaption("Top");
+    pie.SetBottomCaption("Laufwerk: <right>C:");
+    charttest::FakeHost host(pie);
+    pie.Paint(host.canvas);
+    ASSERT_EQ(pie.BottomCaptionTop(), 200 - 10 - 14);
+    // Both inside the border; the bottom one's lines start at its laid-out top.
+    const gfx::Bitmap expected = charttest::TextsOnBlack(
+        300, 200, {{"Top", TRect(10, 10, 290, 190)}, {"Laufwerk: <right>C:", TRect(10, 200 - 10 - 14, 290, 190)}});
+    EXPECT_EQ(charttest::DifferingPixels(host.screen, expected), 0)
+        << "ink at " << charttest::Str(charttest::InkBounds(host.screen, clBlack)) << ", expected at "
+        << charttest::Str(charttest::InkBounds(expected, clBlack));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ChartTestSupport.h"
+#include "PictureProbe.h"
 
 using namespace chart;
 
@@ -240,4 +241,20 @@ TEST(Render, PulledOutThreeDSliceMovesHalfAsFarDown) {
     EXPECT_EQ(host.screen.Pixel(r.Left + rx - 3, r.Top + ry + 3), DarkenColor(clAqua));
     ASSERT_TRUE(pie.HitTest(r.Left + rx - 3, r.Top + ry + 3, hit));
     EXPECT_EQ(hit.Series, 4);
+}
+
+TEST(Render, ExportsSmoothWithTheChartsOwnFilter) {
+    // The smoothing argument of an export only switches smoothing on; the filter is the
+    // one the chart's AntiAlias names, whichever level the argument gives.
+    auto exportWith = [](TAntiAlias own, TAntiAlias argument) {
+        TPieChart pie;
+        TwoSlices(pie, 120, 120, false, own);
+        gfx::Bitmap picture;
+        pie.DrawToGraphic(picture, argument, 0, 0, 0);
+        return picture;
+    };
+    const gfx::Bitmap box = exportWith(aaLo, aaLo), tent = exportWith(aaHi, aaHi);
+    ASSERT_GT(charttest::DifferingPixels(box, tent), 0);  // the two filters tell apart
+    EXPECT_EQ(charttest::DifferingPixels(exportWith(aaLo, aaHi), box), 0);
+    EXPECT_EQ(charttest::DifferingPixels(exportWith(aaHi, aaLo), tent), 0);
 }
