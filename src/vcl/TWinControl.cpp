@@ -245,7 +245,14 @@ void TWinControl::ColorChanged() {
 
 void TWinControl::EnabledChanged() {
     if (handle_) wm::EnableWindow(handle_, Enabled());
+    // The controls inside draw themselves disabled while any container above them is, so
+    // they change their look with this one.
+    InvalidateWithChildren();
+}
+
+void TWinControl::InvalidateWithChildren() {
     Invalidate();
+    for (TWinControl* child : tabList_) child->InvalidateWithChildren();
 }
 
 void TWinControl::VisibleChanged() {

@@ -152,6 +152,7 @@ private:
     bool RouteMouseToChild(TMessage& m);
     void SetHoverControl(TControl* control, LPARAM lParam);
     void SyncBoundsFromWindow();
+    void InvalidateWithChildren();
 
     HWND handle_ = 0;
     std::vector<TControl*> controls_;     // creation order

@@ -224,3 +224,40 @@ TEST_F(VclTest, AShrinkingOrHiddenLabelLeavesNoOldTextBehind) {
     img = Image(form);
     EXPECT_FALSE(HasInk(img, {0, 0, 300, 100}, clWhite));
 }
+
+namespace {
+
+// Grey while it or any container above it is disabled, lime otherwise.
+class TEnabledLook : public TCustomControl {
+public:
+    explicit TEnabledLook(TWinControl* parent) : TCustomControl(parent) { SetParent(parent); }
+
+protected:
+    void Paint() override {
+        Canvas()->Brush()->SetColor(IsEnabledChain() ? clLime : clGray);
+        Canvas()->FillRect(ClientRect());
+    }
+};
+
+}  // namespace
+
+TEST_F(VclTest, EnablingAContainerAgainRepaintsTheControlsInsideIt) {
+    TForm* form = MakeForm({0, 0, 200, 100});
+    auto* container = new TCustomControl(form);
+    container->SetParent(form);
+    container->SetBounds(0, 0, 150, 80);
+    auto* inner = new TCustomControl(container);
+    inner->SetParent(container);
+    inner->SetBounds(10, 10, 100, 50);
+    auto* look = new TEnabledLook(inner);
+    look->SetBounds(5, 5, 20, 20);
+    form->Show();
+    h.ProcessPending();
+    EXPECT_EQ(h.ScreenPixel(20, 20), clLime);
+    container->SetEnabled(false);
+    h.ProcessPending();
+    EXPECT_EQ(h.ScreenPixel(20, 20), clGray);
+    container->SetEnabled(true);
+    h.ProcessPending();
+    EXPECT_EQ(h.ScreenPixel(20, 20), clLime);
+}
