@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Check.h"
 #include "gfx/Rasterizer.h"
 
 namespace gfx {
@@ -77,6 +78,7 @@ void Canvas::IntersectClipRect(const TRect& logical) {
 void Canvas::Save() { saved_.push_back(state_); }
 
 void Canvas::Restore() {
+    VELMORA_CHECK(!saved_.empty(), "a canvas restored more often than saved");
     if (saved_.empty()) return;
     state_ = std::move(saved_.back());
     saved_.pop_back();

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "base/Check.h"
 #include "vcl/Errors.h"
 #include "vcl/TApplication.h"
 #include "vcl/TCanvas.h"
@@ -48,7 +49,10 @@ TWinControl::~TWinControl() {
 
 TWinControl* TWinControl::FindControl(HWND hwnd) {
     auto it = Registry().find(hwnd);
-    return it == Registry().end() ? nullptr : it->second;
+    if (it == Registry().end()) return nullptr;
+    // A window is registered under the control that holds it, and only while it does.
+    VELMORA_CHECK(it->second->handle_ == hwnd, "the window registry names a control that no longer holds the window");
+    return it->second;
 }
 
 HWND TWinControl::Handle() {
@@ -81,6 +85,7 @@ void TWinControl::CreateHandle() {
     HWND h = wm::CreateWindow(p);
     if (!h) throw EInvalidOperation("Fenster für '" + Name() + "' kann nicht erstellt werden");
     handle_ = h;
+    VELMORA_CHECK(!Registry().contains(h) || Registry()[h] == this, "a new window registered under two controls");
     Registry()[h] = this;
     if (Cursor() != crDefault) wm::SetWindowCursor(h, CursorShapeOf(Cursor()));
     CreateWnd();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Check.h"
 #include "wm/Display.h"
 #include "wm/WindowInternals.h"
 #include "wm/Windows.h"
@@ -151,11 +152,17 @@ bool TranslateMessage(const MSG& msg) {
 LRESULT DispatchMessage(const MSG& msg) {
     WindowSystem* ws = WS();
     if (!ws || msg.hwnd == 0) return 0;
-    if (msg.message == WM_PAINT) {
-        detail::PaintWindow(*ws, msg.hwnd);
-        return 0;
-    }
-    return SendMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+    static int depth = 0;  // modal loops dispatch from inside a message
+    ++depth;
+    LRESULT result = 0;
+    if (msg.message == WM_PAINT) detail::PaintWindow(*ws, msg.hwnd);
+    else result = SendMessage(msg.hwnd, msg.message, msg.wParam, msg.lParam);
+    --depth;
+    // Every context taken while handling a message is given back by its end; the ones
+    // drawing a parent's background into a child are owned by that child's paint.
+    VELMORA_CHECK(depth > 0 || WS() != ws || ws->dcs.size() <= ws->paintRedirects.size(),
+                  "device contexts left over after a message");
+    return result;
 }
 
 int AddMessageHook(MessageHook hook) {

@@ -1,7 +1,9 @@
 #include "wm/Paint.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "base/Check.h"
 #include "wm/DeviceContext.h"
 #include "wm/MessageLoop.h"
 #include "wm/VisibleRegion.h"
@@ -124,7 +126,13 @@ void PaintWindow(WindowSystem& ws, HWND hwnd) {
     }
     if (w->updateRegion.IsEmpty()) return;
     int began = w->beginPaintCount;
+    // A window asked to paint while its paint runs would draw into a half-drawn picture.
+    static std::vector<HWND> painting;
+    VELMORA_CHECK(std::find(painting.begin(), painting.end(), hwnd) == painting.end(),
+                  "a window's paint entered again while it runs");
+    painting.push_back(hwnd);
     SendMessage(hwnd, WM_PAINT);
+    painting.pop_back();
     // A procedure that never called BeginPaint would otherwise be asked forever.
     if ((w = ws.FindLive(hwnd)) && w->beginPaintCount == began) {
         w->updateRegion = {};

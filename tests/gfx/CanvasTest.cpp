@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/Check.h"
 #include "gfx/Canvas.h"
 
 using gfx::Bitmap;
@@ -157,7 +158,14 @@ TEST(Canvas, ClipRegionAndOriginLimitWhereShapesLand) {
     c.SetClipRegion(nullptr);
     c.FillRect({0, 0, 1, 1});
     EXPECT_EQ(b.Pixel(0, 0), clGreen);
-    c.Restore();  // unbalanced: harmless
+    // An unbalanced restore is a bug of ours: it stops a checking build and is harmless
+    // in the program.
+    if constexpr (base::kChecksOn) {
+        EXPECT_DEATH(c.Restore(), "a canvas restored more often than saved");
+    } else {
+        c.Restore();
+        EXPECT_EQ(c.Brush().color, clGreen);
+    }
 }
 
 TEST(Canvas, ShapesOutsideTheBitmapAreClippedSafely) {

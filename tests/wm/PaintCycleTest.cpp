@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "WmTestSupport.h"
+#include "base/Check.h"
 #include "wm/Input.h"
 #include "wm/MessageLoop.h"
 #include "wm/Paint.h"
@@ -247,4 +248,38 @@ TEST(PaintCycle, ParentBackgroundRendersIntoAControlsPicture) {
     // The real screen was not touched and nothing stays invalid.
     EXPECT_TRUE(GetUpdateRegion(top).IsEmpty());
     EXPECT_FALSE(PaintParentBackground(top, picture));  // a top-level has no parent
+}
+
+// Bugs of a window procedure that only a checking build stops: a paint that asks for its
+// own window's paint again, and a context taken in a message and never given back.
+TEST(PaintCycle, PaintReentryAndLeftoverContextsStopACheckingBuild) {
+    if constexpr (!base::kChecksOn) GTEST_SKIP() << "checks are off in this build";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            HeadlessSession h;
+            MakeTopLevel({0, 0, 50, 50}, nullptr, [](HWND w, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                if (msg != WM_PAINT) return std::nullopt;
+                InvalidateRect(w, nullptr, false);
+                UpdateWindow(w);  // paints itself from inside its paint, before BeginPaint
+                PAINTSTRUCT ps;
+                BeginPaint(w, ps);
+                EndPaint(w, ps);
+                return 0;
+            });
+            h.ProcessPending();
+        },
+        "a window's paint entered again while it runs");
+    EXPECT_DEATH(
+        {
+            HeadlessSession h;
+            HWND top = MakeTopLevel({0, 0, 50, 50}, nullptr, [](HWND w, UINT msg, WPARAM, LPARAM) -> std::optional<LRESULT> {
+                if (msg == WM_USER) GetDC(w);  // never released
+                return std::nullopt;
+            });
+            h.ProcessPending();
+            PostMessage(top, WM_USER);
+            h.ProcessPending();
+        },
+        "device contexts left over after a message");
 }
