@@ -13,6 +13,8 @@ packages=(
   fonts-liberation2 fonts-wine fonts-dejavu-core
   # tests and benchmarks
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the include-layering check
+  python3
   # end-to-end tests and the virtual display of run.sh
   xvfb xauth xdotool xclip imagemagick x11-utils
   # a window manager for the end-to-end tests that need one

@@ -8,7 +8,7 @@
 #include "app/ProgramOptionsForm.h"
 #include "skin/SkinWindowBridge.h"
 #include "vcl/TApplication.h"
-#include "wm/WindowSystem.h"
+#include "wm/Services.h"
 
 namespace app {
 
@@ -24,7 +24,7 @@ int RunVelmora() {
     // The quit that ended the loop is answered now: it would end every later loop at
     // once, and a message box shown while the forms are destroyed (a settings file that
     // cannot be written) must wait for the user.
-    if (wm::WindowSystem* system = wm::WindowSystem::Current()) system->quitCode.reset();
+    wm::DiscardPendingQuit();
     // The forms go in reverse order with the application.
     application.reset();
     Form1 = nullptr;

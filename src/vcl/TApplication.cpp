@@ -5,6 +5,7 @@
 #include "vcl/MessageBox.h"
 #include "vcl/TCustomControl.h"
 #include "wm/MessageLoop.h"
+#include "wm/Services.h"
 
 namespace vcl {
 
@@ -13,8 +14,7 @@ TApplication* Application = nullptr;
 TApplication::TApplication(TComponent* owner) : TComponent(owner) {
     Application = this;
     hookId_ = wm::AddMessageHook([this](wm::MSG& msg) { return HookMessage(msg); });
-    if (wm::WindowSystem* ws = wm::WindowSystem::Current())
-        ws->GetDisplay().SetSessionEndHandler([this] { EndSession(); });
+    wm::SetSessionEndHandler([this] { EndSession(); });
 }
 
 TApplication::~TApplication() {
@@ -22,7 +22,7 @@ TApplication::~TApplication() {
     // this object (their OnDestroy may use it).
     DestroyComponents();
     wm::RemoveMessageHook(hookId_);
-    if (wm::WindowSystem* ws = wm::WindowSystem::Current()) ws->GetDisplay().SetSessionEndHandler({});
+    wm::SetSessionEndHandler({});
     if (Application == this) Application = nullptr;
 }
 

@@ -1,31 +1,18 @@
 #include "vcl/TClipboard.h"
 
-#include "wm/WindowSystem.h"
+#include "wm/Services.h"
 
 namespace vcl {
 
 namespace {
-wm::Display* CurrentDisplay() {
-    wm::WindowSystem* ws = wm::WindowSystem::Current();
-    return ws ? &ws->GetDisplay() : nullptr;
-}
-
 void Place(const wm::Display::ClipboardContent& content) {
-    wm::Display* display = CurrentDisplay();
-    if (!display || !display->SetClipboard(content)) throw EClipboardError("Die Zwischenablage kann nicht geöffnet werden");
+    if (!wm::SetClipboard(content)) throw EClipboardError("Die Zwischenablage kann nicht geöffnet werden");
 }
 }  // namespace
 
-std::string TClipboard::AsText() const {
-    wm::Display* display = CurrentDisplay();
-    if (!display) return {};
-    return display->ClipboardText().value_or(std::string());
-}
+std::string TClipboard::AsText() const { return wm::ClipboardText().value_or(std::string()); }
 
-bool TClipboard::HasText() const {
-    wm::Display* display = CurrentDisplay();
-    return display && display->ClipboardText().has_value();
-}
+bool TClipboard::HasText() const { return wm::ClipboardText().has_value(); }
 
 void TClipboard::SetAsText(const std::string& utf8) {
     wm::Display::ClipboardContent content;
@@ -40,10 +27,7 @@ void TClipboard::Assign(const gfx::Bitmap& picture) {
     Place(content);
 }
 
-std::optional<gfx::Bitmap> TClipboard::Picture() const {
-    wm::Display* display = CurrentDisplay();
-    return display ? display->ClipboardPicture() : std::nullopt;
-}
+std::optional<gfx::Bitmap> TClipboard::Picture() const { return wm::ClipboardPicture(); }
 
 TClipboard* Clipboard() {
     static TClipboard clipboard;

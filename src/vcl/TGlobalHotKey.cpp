@@ -6,7 +6,7 @@
 #include "vcl/TApplication.h"
 #include "wm/DefWindowProc.h"
 #include "wm/Messages.h"
-#include "wm/WindowSystem.h"
+#include "wm/Services.h"
 #include "wm/Windows.h"
 
 namespace vcl {
@@ -43,11 +43,6 @@ TShiftState ShiftOf(TShortCut hotKey) {
     return shift;
 }
 
-wm::Display* CurrentDisplay() {
-    wm::WindowSystem* ws = wm::WindowSystem::Current();
-    return ws ? &ws->GetDisplay() : nullptr;
-}
-
 }  // namespace
 
 TGlobalHotKey::TGlobalHotKey(TComponent* owner) : TCustomGlobalComponent(owner) {
@@ -74,8 +69,7 @@ void TGlobalHotKey::SetHotKey(TShortCut value) {
         if (value != 0) {
             // A combination another program holds fails silently, as does a second
             // registration of the same combination by this one.
-            if (wm::Display* display = CurrentDisplay())
-                display->RegisterHotKey(window_, identifier_, ModifiersOf(value), base::ShortCutKey(value));
+            wm::RegisterHotKey(window_, identifier_, ModifiersOf(value), base::ShortCutKey(value));
         } else {
             Unregister();
         }
@@ -94,13 +88,11 @@ void TGlobalHotKey::SetActive(bool value) {
 }
 
 void TGlobalHotKey::Register() {
-    wm::Display* display = CurrentDisplay();
-    if (display && hotKey_ != 0)
-        display->RegisterHotKey(window_, identifier_, ModifiersOf(hotKey_), base::ShortCutKey(hotKey_));
+    if (hotKey_ != 0) wm::RegisterHotKey(window_, identifier_, ModifiersOf(hotKey_), base::ShortCutKey(hotKey_));
 }
 
 void TGlobalHotKey::Unregister() {
-    if (wm::Display* display = CurrentDisplay()) display->UnregisterHotKey(window_, identifier_);
+    wm::UnregisterHotKey(window_, identifier_);
 }
 
 LRESULT TGlobalHotKey::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -16,7 +16,7 @@
 
 #include "gfx/Canvas.h"
 #include "vcl/TControl.h"
-#include "wm/Window.h"
+#include "wm/CreateParams.h"
 
 namespace vcl {
 

@@ -15,7 +15,7 @@
 #include "wm/Cursor.h"
 #include "wm/Messages.h"
 #include "wm/Styles.h"
-#include "wm/Window.h"
+#include "wm/CreateParams.h"
 
 namespace wm {
 

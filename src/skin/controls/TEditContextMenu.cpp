@@ -6,7 +6,7 @@
 #include "skin/menus/TSkinPopupWindow.h"
 #include "vcl/TForm.h"
 #include "vcl/TMenuItem.h"
-#include "wm/WindowSystem.h"
+#include "wm/Services.h"
 
 namespace skin {
 
@@ -42,7 +42,7 @@ void TEditContextMenu::UpdateItems() {
     undo_->SetEnabled(writable && b.CanUndo());
     cut_->SetEnabled(writable && revealable && b.HasSelection());
     copy_->SetEnabled(revealable && b.HasSelection());
-    std::optional<std::string> clip = wm::WindowSystem::Current()->GetDisplay().ClipboardText();
+    std::optional<std::string> clip = wm::ClipboardText();
     paste_->SetEnabled(writable && clip && !clip->empty());
     delete_->SetEnabled(writable && b.HasSelection());
     selectAll_->SetEnabled(b.Length() > 0 && !b.AllSelected());

@@ -12,7 +12,7 @@
 #include "skin/controls/TSkinScrollBar.h"
 #include "wm/Input.h"
 #include "wm/Messages.h"
-#include "wm/WindowSystem.h"
+#include "wm/Windows.h"
 
 namespace skin {
 
@@ -156,7 +156,7 @@ void TSkinCustomComboBox::OpenList() {
                     : rows * itemHeight + 4;
     height += list_->CaptionHeight() + list_->HorzBarHeightFor(Width(), rows);
     TPoint at = ClientToScreen({0, Height()});
-    TRect work = wm::WindowSystem::Current()->GetDisplay().WorkArea();
+    TRect work = wm::GetWorkArea();
     if (at.Y + height > work.Bottom) at.Y = ClientToScreen({0, 0}).Y - height;
     if (edit_ && edit_->CanFocus()) edit_->SetFocus();
     savedIndex_ = list_->ItemIndex();

@@ -8,7 +8,7 @@
 #include "skin/controls/DefaultLook.h"
 #include "skin/controls/TEditContextMenu.h"
 #include "wm/Paint.h"
-#include "wm/WindowSystem.h"
+#include "wm/Services.h"
 #include "wm/Windows.h"
 
 namespace skin {
@@ -226,7 +226,7 @@ void TSkinEdit::CopyToClipboard() {
     if (!buffer_.HasSelection() || passwordChar_ != 0) return;
     wm::Display::ClipboardContent content;
     content.text = buffer_.SelectedText();
-    wm::WindowSystem::Current()->GetDisplay().SetClipboard(content);
+    wm::SetClipboard(content);
 }
 
 void TSkinEdit::CutToClipboard() {
@@ -252,7 +252,7 @@ bool TSkinEdit::DoContextPopup(TPoint screen) {
 }
 
 void TSkinEdit::PasteFromClipboard() {
-    std::optional<std::string> text = wm::WindowSystem::Current()->GetDisplay().ClipboardText();
+    std::optional<std::string> text = wm::ClipboardText();
     if (!text) return;
     // One line: a pasted text ends at its first line break.
     std::string line = text->substr(0, text->find_first_of("\r\n"));
