@@ -5,7 +5,7 @@
 #include "app/ChartCommands.h"
 #include "app/ChartOptionsForm.h"
 #include "app/MainForm.h"
-#include "chart/control/MainWindowChart.h"
+#include "app/MainWindowChart.h"
 
 namespace app {
 
@@ -31,7 +31,7 @@ void TForm1::PieChart1ClickOnChart(int aSeries, int aLegend) {
     // The chart repaints once, at the end of the update.
     chart::TPieChart& pie = PieChart1->Chart();
     pie.BeginUpdate();
-    chart::ToggleClickedSlice(pie, aSeries, aLegend);
+    ToggleClickedSlice(pie, aSeries, aLegend);
     pie.EndUpdate();
 }
 

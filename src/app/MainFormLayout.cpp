@@ -3,7 +3,7 @@
 
 #include "app/MainForm.h"
 #include "app/MenuPictures.h"
-#include "chart/control/MainWindowChart.h"
+#include "app/MainWindowChart.h"
 
 namespace app {
 
@@ -154,7 +154,7 @@ void TForm1::BuildChartPanel() {
     PieChart1->SetName("PieChart1");
     PieChart1->SetParent(SkinPanel1);
     PieChart1->SetAlign(alClient);
-    chart::SetUpMainWindowChart(*PieChart1);
+    SetUpMainWindowChart(*PieChart1);
     PieChart1->SetPopupMenu(SkinPopupMenu2);
     PieChart1->Chart().OnClickOnChart = [this](chart::TChartBase&, chart::TShiftState, int aSeries, int, int aLegend) {
         PieChart1ClickOnChart(aSeries, aLegend);

@@ -2,7 +2,7 @@
 // chart, in MB or KB; the status-bar clock.
 
 #include "app/MainForm.h"
-#include "chart/control/MainWindowChart.h"
+#include "app/MainWindowChart.h"
 
 namespace app {
 
@@ -44,8 +44,7 @@ void TForm1::ShowCapacity(const std::string& selectorText, drive::TCapacityUnit 
     Label17->SetCaption(drive::CapacityLabel(figures.total, unit));
     Label14->SetCaption(drive::CapacityLabel(figures.free, unit));
     Label1->SetCaption(drive::CapacityLabel(figures.used, unit));
-    chart::ShowDriveSpace(PieChart1->Chart(), figures.free, figures.used,
-                          unit == drive::cuMB ? chart::cuMB : chart::cuKB, selectorText);
+    ShowDriveSpace(PieChart1->Chart(), figures.free, figures.used, unit, selectorText);
 }
 
 void TForm1::Timer1Timer(TObject*) { StatusBar1->Panels(0)->SetText(clock_.Text()); }

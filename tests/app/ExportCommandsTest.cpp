@@ -14,7 +14,7 @@
 
 #include "app/ChartCommands.h"
 #include "base/ShortCut.h"
-#include "chart/control/MainWindowChart.h"
+#include "app/MainWindowChart.h"
 #include "gfx/ImageFile.h"
 #include "gfx/JpegCodec.h"
 #include "gfx/PngCodec.h"
@@ -117,8 +117,8 @@ protected:
         chart = new chart::TPieChartControl(form);
         chart->SetParent(form);
         chart->SetBounds(178, 23, 563, 491);
-        chart::SetUpMainWindowChart(*chart);
-        chart::ShowDriveSpace(chart->Chart(), 41203, 78552, chart::cuMB, "c: [System]");
+        app::SetUpMainWindowChart(*chart);
+        app::ShowDriveSpace(chart->Chart(), 41203, 78552, drive::cuMB, "c: [System]");
         form->Show();
         h.ProcessPending();
     }

@@ -1,6 +1,8 @@
-#include "chart/control/MainWindowChart.h"
+#include "app/MainWindowChart.h"
 
-namespace chart {
+namespace app {
+
+using namespace chart;
 
 void SetUpMainWindowChart(TPieChartControl& control) {
     TPieChart& chart = control.Chart();
@@ -26,9 +28,9 @@ void SetUpMainWindowChart(TPieChartControl& control) {
     control.SetShowHint(true);
 }
 
-void ShowDriveSpace(TPieChart& chart, int64_t freeSpace, int64_t usedSpace, TCapacityUnit unit,
+void ShowDriveSpace(TPieChart& chart, int64_t freeSpace, int64_t usedSpace, drive::TCapacityUnit unit,
                     const std::string& driveEntryText) {
-    const char* suffix = unit == cuKB ? " KB)" : " MB)";
+    const char* suffix = unit == drive::cuKB ? " KB)" : " MB)";
     chart.BeginUpdate();
     chart.SetBottomCaption("Laufwerk: " + driveEntryText);
     chart.SetValue(1, 1, float(freeSpace));
@@ -45,4 +47,4 @@ void ToggleClickedSlice(TPieChart& chart, int aSeries, int aLegend) {
     chart.EndUpdate();
 }
 
-}  // namespace chart
+}  // namespace app

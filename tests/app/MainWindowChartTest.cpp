@@ -4,12 +4,15 @@
 
 #include <memory>
 
-#include "chart/control/MainWindowChart.h"
+#include "app/MainWindowChart.h"
 #include "vcl/TApplication.h"
 #include "vcl/TForm.h"
 #include "wm/headless/HeadlessSession.h"
 
+using namespace app;
 using namespace chart;
+using drive::cuKB;
+using drive::cuMB;
 
 namespace {
 
