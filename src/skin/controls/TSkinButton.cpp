@@ -96,10 +96,19 @@ bool TSkinButton::Morphing() const {
     return r && r->morphing;
 }
 
-bool TSkinButton::ShowsDown() const {
-    if (!down_) return false;
-    if (groupIndex_ != 0) return true;
-    return hot_ || (HasFocus() && !mouseHeld_);
+TButtonState TSkinButton::State() const {
+    const auto* r = ButtonRecord();
+    TButtonState s;
+    s.enabled = IsEnabledChain();
+    s.hot = Hot();
+    s.focused = HasFocus();
+    s.down = down_;
+    s.grouped = groupIndex_ != 0;
+    s.mouseHeld = mouseHeld_;
+    s.morphing = r && r->morphing;
+    s.hasDisabledFace = r && !IsEmptyRect(r->disabledskinrect);
+    s.morphProgress = MorphProgress();
+    return s;
 }
 
 TRect TSkinButton::ActiveRect() const {
@@ -112,17 +121,10 @@ TRect TSkinButton::DownRect() const {
     return r ? OrElse(r->downskinrect, ActiveRect()) : TRect{};
 }
 
-int TSkinButton::GlyphCell(bool active, bool down) const {
-    if (down && active && numGlyphs_ > 2) return 3;
-    if (active && numGlyphs_ > 3) return 4;
-    if (IsEnabledChain() || numGlyphs_ < 2) return 1;
-    return 2;
-}
-
 void TSkinButton::SetDown(bool down) {
     down_ = down;
     if (Morphing()) {
-        morphProgress_ = 1;
+        JumpToActiveFace();
         if (down)
             StopMorph();
         else
@@ -143,86 +145,85 @@ void TSkinButton::ReleaseSiblings() {
 }
 
 void TSkinButton::PerformClick() {
-    if (canFocused_)
+    if (CanFocused())
         if (vcl::TForm* form = vcl::GetParentForm(this)) form->SetModalResult(modalResult_);
     if (OnClick) OnClick(this);
 }
 
 // --- painting ------------------------------------------------------------------------
 
-void TSkinButton::Paint() {
-    if (Width() <= 0 || Height() <= 0) return;
-    FetchSkinRecord();
-    const auto* r = ButtonRecord();
-    if (!r) {
-        TSkinFadeControl::Paint();
-        return;
-    }
-    if (r->morphing && morphProgress_ > 0 && morphProgress_ < 1 && IsEnabledChain()) {
-        gfx::Bitmap normal(Width(), Height()), active(Width(), Height());
-        DrawButtonFace(normal, r->skinrect, false, false);
-        DrawButtonFace(active, ActiveRect(), true, false);
-        TEffectBmp mixed(normal);
-        mixed.Morph(r->morphkind, TEffectBmp(active), morphProgress_);
-        PutImage(mixed.Pixels());
-        return;
-    }
-    gfx::Bitmap face(Width(), Height());
-    if (!IsEnabledChain() && !IsEmptyRect(r->disabledskinrect))
-        DrawButtonFace(face, r->disabledskinrect, false, false);
-    else if (ShowsDown())
-        DrawButtonFace(face, DownRect(), true, true);
-    else if (HasFocus() || hot_)
-        DrawButtonFace(face, ActiveRect(), true, false);
-    else if (!r->morphing || morphProgress_ != 1)
-        DrawButtonFace(face, r->skinrect, false, false);
+void TSkinButton::DrawDefaultImage(gfx::Bitmap& bitmap) { DrawPlainLook(bitmap, Face()); }
+
+void TSkinButton::DrawSkinImage(gfx::Bitmap& bitmap) {
+    if (ButtonRecord())
+        DrawSkinLook(bitmap, Face());
     else
-        DrawButtonFace(face, ActiveRect(), true, false);
-    PutImage(face);
+        TSkinFadeControl::DrawSkinImage(bitmap);
 }
 
-void TSkinButton::DrawButtonFace(gfx::Bitmap& bitmap, const TRect& source, bool active, bool down) {
+void TSkinButton::DrawSkinLook(gfx::Bitmap& bitmap, const TControlFace& face) {
+    const auto* r = ButtonRecord();
+    if (!r) return;
+    if (face.Fading()) {
+        gfx::Bitmap normal(bitmap.Width(), bitmap.Height()), active(bitmap.Width(), bitmap.Height());
+        DrawButtonFace(normal, r->skinrect, FadeEnd(face, false));
+        DrawButtonFace(active, ActiveRect(), FadeEnd(face, true));
+        TEffectBmp mixed(normal);
+        mixed.Morph(r->morphkind, TEffectBmp(active), face.morph);
+        bitmap = mixed.Pixels();
+        return;
+    }
+    if (!face.enabled && !IsEmptyRect(r->disabledskinrect))
+        DrawButtonFace(bitmap, r->disabledskinrect, face);
+    else if (face.down)
+        DrawButtonFace(bitmap, DownRect(), face);
+    else if (face.active)
+        DrawButtonFace(bitmap, ActiveRect(), face);
+    else
+        DrawButtonFace(bitmap, r->skinrect, face);
+}
+
+void TSkinButton::DrawButtonFace(gfx::Bitmap& bitmap, const TRect& source, const TControlFace& face) {
     const auto* r = ButtonRecord();
     if (!r) return;
     BuildSkinImage(bitmap, SkinPicture(), source);
     gfx::Font font = SkinFont(r->font, UseSkinFont(), *DefaultFont());
     TColor color = r->font.fontcolor;
-    if (!IsEnabledChain())
+    if (!face.enabled)
         color = r->disabledfontcolor;
-    else if (active && down)
+    else if (face.down)
         color = r->downfontcolor;
-    else if (active)
+    else if (face.active)
         color = r->activefontcolor;
     gfx::Canvas c(bitmap);
-    DrawCaption(c, ResizedClientRect(), active && down, active, down, font, color);
+    DrawCaption(c, ResizedClientRect(), face, font, color);
 }
 
-void TSkinButton::DrawCaption(gfx::Canvas& c, const TRect& rect, bool pressed, bool active, bool down,
-                                const gfx::Font& font, TColor color) {
+void TSkinButton::DrawCaption(gfx::Canvas& c, const TRect& rect, const TControlFace& face, const gfx::Font& font,
+                              TColor color) {
     if (glyph_.IsEmpty()) {
         gfx::Bitmap picture = ImageListPicture(images_, imageIndex_);
         if (!picture.IsEmpty()) {
-            DrawGlyphAndText(c, rect, margin_, pressed, 1, 1, picture, Caption(), layout_, spacing_, font, color,
+            DrawGlyphAndText(c, rect, margin_, face.down, 1, 1, picture, Caption(), layout_, spacing_, font, color,
                              kImageBackground);
             return;
         }
     }
-    DrawGlyphAndText(c, rect, margin_, pressed, GlyphCell(active, down), numGlyphs_, glyph_, Caption(), layout_,
-                     spacing_, font, color);
+    DrawGlyphAndText(c, rect, margin_, face.down, ButtonGlyphCell(face, numGlyphs_), numGlyphs_, glyph_, Caption(),
+                     layout_, spacing_, font, color);
 }
 
-void TSkinButton::DrawDefaultImage(gfx::Bitmap& bitmap) {
+void TSkinButton::DrawPlainLook(gfx::Bitmap& bitmap, const TControlFace& face) {
     gfx::Canvas c(bitmap);
     TRect all = bitmap.Bounds();
-    bool pressed = ShowsDown();
-    if (pressed)
+    if (face.down)
         FillFramed(c, all, kNavy, kPressedFill);
-    else if (hot_ || HasFocus())
+    else if (face.active)
         FillFramed(c, all, kNavy, kHotFill);
     else
         FillFramed(c, all, clBtnShadow, clBtnFace);
-    TColor color = IsEnabledChain() ? DefaultFont()->Color() : clBtnShadow;
-    DrawCaption(c, all, pressed, hot_, down_, PlainFont(*DefaultFont()), color);
+    TColor color = face.enabled ? DefaultFont()->Color() : clBtnShadow;
+    DrawCaption(c, all, face, PlainFont(*DefaultFont()), color);
 }
 
 // --- repeat ----------------------------------------------------------------
@@ -250,10 +251,9 @@ void TSkinButton::WndProc(TMessage& m) {
 }
 
 void TSkinButton::ApplySkinChange() {
-    StopMorph();
-    morphProgress_ = 0;
+    ResetMorph();
     TSkinFadeControl::ApplySkinChange();
-    if (Morphing() && (hot_ || HasFocus())) morphProgress_ = 1;
+    if (WantsActiveFace()) JumpToActiveFace();
 }
 
 // --- mouse ---------------------------------------------------------------------------
@@ -264,10 +264,10 @@ bool TSkinButton::HotChangeShows() const {
 
 void TSkinButton::MouseEnter() {
     TSkinFadeControl::MouseEnter();
-    hot_ = true;
+    SetHot(true);
     if (HotChangeShows()) {
         if (down_) {
-            if (Morphing()) morphProgress_ = 1;
+            JumpToActiveFace();
             Invalidate();
         } else {
             StartMorph();
@@ -278,8 +278,8 @@ void TSkinButton::MouseEnter() {
 
 void TSkinButton::MouseLeave() {
     TSkinFadeControl::MouseLeave();
-    bool keepsHot = canFocused_ && default_ && EnterTarget() && !Focused();
-    if (!keepsHot) hot_ = false;
+    bool keepsHot = CanFocused() && default_ && EnterTarget() && !Focused();
+    if (!keepsHot) SetHot(false);
     if (HotChangeShows()) StartMorph();
     if (down_ && repeatMode_ && groupIndex_ == 0) StopRepeat();
 }
@@ -289,7 +289,7 @@ void TSkinButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y
     if (button != vcl::mbLeft) return;
     mouseHeld_ = true;
     if (!down_) {
-        hot_ = true;
+        SetHot(true);
         SetDown(true);
         if (repeatMode_ && groupIndex_ == 0)
             StartRepeat();
@@ -305,7 +305,7 @@ void TSkinButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) 
     if (button == vcl::mbLeft) {
         mouseHeld_ = false;
         if (groupIndex_ == 0) {
-            if (hot_ && down_) {
+            if (Hot() && down_) {
                 SetDown(false);
                 StopRepeat();
                 PerformClick();
@@ -313,7 +313,7 @@ void TSkinButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) 
                 down_ = false;  // released outside: no repaint, no click
                 StopRepeat();
             }
-        } else if (down_ && allowAllUp_ && pressedWhileDown_ && hot_) {
+        } else if (down_ && allowAllUp_ && pressedWhileDown_ && Hot()) {
             SetDown(false);
             PerformClick();
         }
@@ -329,7 +329,7 @@ bool TSkinButton::WantsKey(uint16_t key, TShiftState) const {
 
 void TSkinButton::KeyDown(uint16_t& key, TShiftState shift) {
     TSkinFadeControl::KeyDown(key, shift);
-    if (!canFocused_ || !Focused()) return;
+    if (!CanFocused() || !Focused()) return;
     if (key == base::VK_SPACE) {
         SetDown(true);
         if (repeatMode_) PerformClick();
@@ -340,7 +340,7 @@ void TSkinButton::KeyDown(uint16_t& key, TShiftState shift) {
 
 void TSkinButton::KeyUp(uint16_t& key, TShiftState shift) {
     TSkinFadeControl::KeyUp(key, shift);
-    if (!canFocused_ || !Focused()) return;
+    if (!CanFocused() || !Focused()) return;
     if (key == base::VK_SPACE && down_) {
         SetDown(false);
         PerformClick();
@@ -352,7 +352,7 @@ bool TSkinButton::DialogKey(uint16_t key, TShiftState shift) {
         PerformClick();
         return true;
     }
-    if (key == base::VK_ESCAPE && cancel_ && canFocused_ && !shift.Contains(vcl::ssShift) &&
+    if (key == base::VK_ESCAPE && cancel_ && CanFocused() && !shift.Contains(vcl::ssShift) &&
         !shift.Contains(vcl::ssCtrl) && !shift.Contains(vcl::ssAlt) && CanFocus()) {
         PerformClick();
         return true;
@@ -361,7 +361,7 @@ bool TSkinButton::DialogKey(uint16_t key, TShiftState shift) {
 }
 
 bool TSkinButton::DialogChar(char32_t ch, TShiftState shift) {
-    if (vcl::IsAccel(ch, Caption()) && canFocused_ && CanFocus()) {
+    if (vcl::IsAccel(ch, Caption()) && CanFocused() && CanFocus()) {
         SetFocus();
         PerformClick();
         return true;
@@ -372,13 +372,13 @@ bool TSkinButton::DialogChar(char32_t ch, TShiftState shift) {
 void TSkinButton::FocusMovedInForm(TWinControl* focused) {
     bool toButton = dynamic_cast<TSkinButton*>(focused) != nullptr;
     enterTarget_ = toButton ? focused == this : default_;
-    if (!(canFocused_ && default_) || focused == this) return;
-    if (toButton && hot_) {
-        hot_ = false;
+    if (!(CanFocused() && default_) || focused == this) return;
+    if (toButton && Hot()) {
+        SetHot(false);
         StartMorph();
-    } else if (!toButton && !hot_) {
-        hot_ = true;
-        if (Morphing()) morphProgress_ = 1;
+    } else if (!toButton && !Hot()) {
+        SetHot(true);
+        JumpToActiveFace();
         Invalidate();
     }
 }

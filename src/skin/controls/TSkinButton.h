@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "skin/controls/ButtonFace.h"
 #include "skin/controls/GlyphAndText.h"
 #include "skin/controls/TSkinFadeControl.h"
 #include "vcl/TImageList.h"
@@ -51,6 +52,8 @@ public:
     void SetModalResult(vcl::TModalResult r) { modalResult_ = r; }
 
     bool EnterTarget() const;
+    // The face the next paint shows, for either look.
+    TControlFace Face() const { return ButtonFace(State()); }
 
     virtual void PerformClick();
     void ApplySkinChange() override;
@@ -62,9 +65,13 @@ public:
 
 protected:
     void Notification(TComponent* component, vcl::TOperation operation) override;
-    virtual void DrawButtonFace(gfx::Bitmap& bitmap, const TRect& source, bool active, bool down);
+    // One skinned face from `source` of the skin picture, its caption drawn for `face`.
+    virtual void DrawButtonFace(gfx::Bitmap& bitmap, const TRect& source, const TControlFace& face);
     void DrawDefaultImage(gfx::Bitmap& bitmap) override;
-    void Paint() override;
+    void DrawSkinImage(gfx::Bitmap& bitmap) override;
+    // The two looks of a face: from the "button" record, and without skin.
+    void DrawSkinLook(gfx::Bitmap& bitmap, const TControlFace& face);
+    void DrawPlainLook(gfx::Bitmap& bitmap, const TControlFace& face);
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseEnter() override;
@@ -76,17 +83,16 @@ protected:
 
 private:
     const TDataSkinButtonControl* ButtonRecord() const { return RecordAs<TDataSkinButtonControl>(); }
-    bool ShowsDown() const;
+    TButtonState State() const;
     TRect ActiveRect() const;
     TRect DownRect() const;
-    int GlyphCell(bool active, bool down) const;
     bool HotChangeShows() const;
     void StartRepeat();
     void StopRepeat();
     void ReleaseSiblings();
     // Draws the caption with Glyph, or with the image list's picture when Glyph is empty.
-    void DrawCaption(gfx::Canvas& c, const TRect& rect, bool pressed, bool active, bool down,
-                     const gfx::Font& font, TColor color);
+    void DrawCaption(gfx::Canvas& c, const TRect& rect, const TControlFace& face, const gfx::Font& font,
+                     TColor color);
 
     gfx::Bitmap glyph_;
     int numGlyphs_ = 2;

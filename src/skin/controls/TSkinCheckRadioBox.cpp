@@ -97,16 +97,27 @@ bool TSkinCheckRadioBox::Morphing() const {
     return r && r->morphing && !flat_;
 }
 
-TRect TSkinCheckRadioBox::CheckPicture() const {
+TControlFace TSkinCheckRadioBox::Face() const {
+    TCheckRadioState s;
+    s.enabled = IsEnabledChain();
+    s.hot = Hot();
+    s.focused = HasFocus();
+    s.checked = checked_;
+    s.morphing = Morphing();
+    s.morphProgress = MorphProgress();
+    return CheckRadioFace(s);
+}
+
+TRect TSkinCheckRadioBox::CheckPicture(const TControlFace& face) const {
     const auto* r = BoxRecord();
     if (!r) return {};
-    if (!IsEnabledChain())
-        return checked_ ? OrElse(r->unenabledcheckimagerect, r->checkimagerect)
-                        : OrElse(r->unenableduncheckimagerect, r->uncheckimagerect);
-    if (hot_)
-        return checked_ ? OrElse(r->activecheckimagerect, r->checkimagerect)
-                        : OrElse(r->activeuncheckimagerect, r->uncheckimagerect);
-    return checked_ ? r->checkimagerect : r->uncheckimagerect;
+    if (!face.enabled)
+        return face.checked ? OrElse(r->unenabledcheckimagerect, r->checkimagerect)
+                            : OrElse(r->unenableduncheckimagerect, r->uncheckimagerect);
+    if (face.hot)
+        return face.checked ? OrElse(r->activecheckimagerect, r->checkimagerect)
+                            : OrElse(r->activeuncheckimagerect, r->uncheckimagerect);
+    return face.checked ? r->checkimagerect : r->uncheckimagerect;
 }
 
 namespace {
@@ -118,24 +129,24 @@ void DrawPictureTransparent(gfx::Canvas& c, int x, int y, const gfx::Bitmap* pic
 }
 }  // namespace
 
-void TSkinCheckRadioBox::DrawFace(gfx::Bitmap& bitmap, const TRect& face, bool active) {
+void TSkinCheckRadioBox::DrawFace(gfx::Bitmap& bitmap, const TRect& source, const TControlFace& face) {
     const auto* r = BoxRecord();
-    BuildSkinImage(bitmap, SkinPicture(), face);
+    BuildSkinImage(bitmap, SkinPicture(), source);
     gfx::Canvas c(bitmap);
-    DrawPictureTransparent(c, checkRect_.Left, checkRect_.Top, SkinPicture(), CheckPicture());
+    DrawPictureTransparent(c, checkRect_.Left, checkRect_.Top, SkinPicture(), CheckPicture(face));
     gfx::Font font = SkinFont(r->font, UseSkinFont(), *DefaultFont());
-    TColor color = active ? r->activefontcolor : r->font.fontcolor;
-    if (!IsEnabledChain()) color = r->unenabledfontcolor;
+    TColor color = face.active ? r->activefontcolor : r->font.fontcolor;
+    if (!face.enabled) color = r->unenabledfontcolor;
     c.IntersectClipRect(textRect_);
     DrawAccelText(c, font, color, textRect_.Left, textRect_.Top + (textRect_.Height() - font.Height()) / 2,
                   Caption());
 }
 
-void TSkinCheckRadioBox::DrawPlainBox(gfx::Canvas& c, int height) {
+void TSkinCheckRadioBox::DrawPlainBox(gfx::Canvas& c, int height, const TControlFace& face) {
     TRect box = TRect::FromSize(3, height / 2 - 7, 14, 14);
-    FillFramed(c, box, hot_ ? kNavy : clBtnShadow, clWindow);
-    TColor mark = IsEnabledChain() ? clBlack : clBtnShadow;
-    if (checked_) {
+    FillFramed(c, box, face.hot ? kNavy : clBtnShadow, clWindow);
+    TColor mark = face.enabled ? clBlack : clBtnShadow;
+    if (face.checked) {
         if (radio_)
             DrawSquareMark(c, 7, height / 2 - 3, mark);
         else
@@ -143,7 +154,7 @@ void TSkinCheckRadioBox::DrawPlainBox(gfx::Canvas& c, int height) {
     }
 }
 
-void TSkinCheckRadioBox::DrawFlat(gfx::Bitmap& bitmap) {
+void TSkinCheckRadioBox::DrawFlatLook(gfx::Bitmap& bitmap, const TControlFace& face) {
     if (HandleAllocated()) wm::PaintParentBackground(Handle(), bitmap, {0, 0});
     gfx::Canvas c(bitmap);
     int h = bitmap.Height();
@@ -153,17 +164,17 @@ void TSkinCheckRadioBox::DrawFlat(gfx::Bitmap& bitmap) {
     gfx::Font font;
     TColor color;
     if (r) {
-        TRect pic = CheckPicture();
+        TRect pic = CheckPicture(face);
         DrawPictureTransparent(c, 3, (h - pic.Height()) / 2, SkinPicture(), pic);
         font = SkinFont(r->font, UseSkinFont(), *DefaultFont());
-        color = IsEnabledChain() ? r->framefontcolor : r->unenabledfontcolor;
+        color = face.enabled ? r->framefontcolor : r->unenabledfontcolor;
         int x = pic.Width() + 7;
         int right = std::min(x + font.TextWidth(text), bitmap.Width() - 2);
         textBox = {x, (h - font.Height()) / 2, right, (h - font.Height()) / 2 + font.Height()};
     } else {
-        DrawPlainBox(c, h);
+        DrawPlainBox(c, h, face);
         font = PlainFont(*DefaultFont());
-        color = IsEnabledChain() ? DefaultFont()->Color() : clBtnShadow;
+        color = face.enabled ? DefaultFont()->Color() : clBtnShadow;
         int top = (h - font.Height()) / 2;
         textBox = {22, top, std::min(22 + font.TextWidth(text), bitmap.Width() - 2), top + font.Height()};
     }
@@ -171,48 +182,52 @@ void TSkinCheckRadioBox::DrawFlat(gfx::Bitmap& bitmap) {
     c.IntersectClipRect(textBox);
     DrawAccelText(c, font, color, textBox.Left, textBox.Top, Caption());
     c.Restore();
-    if (HasFocus()) c.DrawFocusRect(textBox.Inflate(2, 1));
+    if (face.focused) c.DrawFocusRect(textBox.Inflate(2, 1));
 }
 
-void TSkinCheckRadioBox::DrawDefaultImage(gfx::Bitmap& bitmap) {
+void TSkinCheckRadioBox::DrawDefaultImage(gfx::Bitmap& bitmap) { DrawPlainLook(bitmap, Face()); }
+
+void TSkinCheckRadioBox::DrawPlainLook(gfx::Bitmap& bitmap, const TControlFace& face) {
     gfx::Canvas c(bitmap);
     FillSolid(c, bitmap.Bounds(), clBtnFace);
-    if (HasFocus() || hot_) DrawBevel(c, bitmap.Bounds(), clBtnShadow, clBtnShadow);
-    DrawPlainBox(c, bitmap.Height());
+    if (face.active) DrawBevel(c, bitmap.Bounds(), clBtnShadow, clBtnShadow);
+    DrawPlainBox(c, bitmap.Height(), face);
     gfx::Font font = PlainFont(*DefaultFont());
     TRect textBox{19, 0, bitmap.Width(), bitmap.Height()};
     c.IntersectClipRect(textBox);
-    DrawAccelText(c, font, IsEnabledChain() ? DefaultFont()->Color() : clBtnShadow, textBox.Left,
+    DrawAccelText(c, font, face.enabled ? DefaultFont()->Color() : clBtnShadow, textBox.Left,
                   (textBox.Height() - font.Height()) / 2, Caption());
+}
+
+void TSkinCheckRadioBox::DrawSkinLook(gfx::Bitmap& bitmap, const TControlFace& face) {
+    const auto* r = BoxRecord();
+    if (!r) return;
+    int w = Width(), h = Height();
+    FitSizeToSkin(w, h);  // the text and picture rectangles of the current size
+    TRect active = OrElse(r->activeskinrect, r->skinrect);
+    if (face.Fading()) {
+        gfx::Bitmap normalFace(bitmap.Width(), bitmap.Height()), activeFace(bitmap.Width(), bitmap.Height());
+        DrawFace(normalFace, r->skinrect, FadeEnd(face, false));
+        DrawFace(activeFace, active, FadeEnd(face, true));
+        TEffectBmp mixed(normalFace);
+        mixed.Morph(r->morphkind, TEffectBmp(activeFace), face.morph);
+        bitmap = mixed.Pixels();
+    } else {
+        DrawFace(bitmap, face.active ? active : r->skinrect, face);
+    }
 }
 
 void TSkinCheckRadioBox::Paint() {
     if (Width() <= 0 || Height() <= 0) return;
     FetchSkinRecord();
+    TControlFace face = Face();
     gfx::Bitmap bitmap(Width(), Height());
-    const auto* r = BoxRecord();
-    if (flat_) {
-        DrawFlat(bitmap);
-    } else if (!r) {
-        DrawDefaultImage(bitmap);
-    } else {
-        int w = Width(), h = Height();
-        FitSizeToSkin(w, h);  // the text and picture rectangles of the current size
-        TRect active = OrElse(r->activeskinrect, r->skinrect);
-        if (r->morphing && morphProgress_ > 0 && morphProgress_ < 1) {
-            gfx::Bitmap normalFace(Width(), Height()), activeFace(Width(), Height());
-            DrawFace(normalFace, r->skinrect, false);
-            DrawFace(activeFace, active, true);
-            TEffectBmp mixed(normalFace);
-            mixed.Morph(r->morphkind, TEffectBmp(activeFace), morphProgress_);
-            PutImage(mixed.Pixels());
-            return;
-        }
-        if (hot_ || HasFocus())
-            DrawFace(bitmap, active, true);
-        else
-            DrawFace(bitmap, r->skinrect, false);
-    }
+    if (flat_)
+        DrawFlatLook(bitmap, face);
+    else if (BoxRecord())
+        DrawSkinLook(bitmap, face);
+    else
+        DrawPlainLook(bitmap, face);
     PutImage(bitmap);
 }
 
@@ -220,19 +235,19 @@ void TSkinCheckRadioBox::Paint() {
 
 void TSkinCheckRadioBox::MouseEnter() {
     TSkinFadeControl::MouseEnter();
-    hot_ = true;
+    SetHot(true);
     StartMorph();
 }
 
 void TSkinCheckRadioBox::MouseLeave() {
     TSkinFadeControl::MouseLeave();
-    hot_ = false;
+    SetHot(false);
     StartMorph();
 }
 
 void TSkinCheckRadioBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    if (!hot_) {
-        hot_ = true;
+    if (!Hot()) {
+        SetHot(true);
         Invalidate();
     }
     TSkinFadeControl::MouseDown(button, shift, x, y);
@@ -240,7 +255,7 @@ void TSkinCheckRadioBox::MouseDown(TMouseButton button, TShiftState shift, int x
 
 void TSkinCheckRadioBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     TSkinFadeControl::MouseUp(button, shift, x, y);
-    if (button == vcl::mbLeft && hot_) Toggle();
+    if (button == vcl::mbLeft && Hot()) Toggle();
 }
 
 void TSkinCheckRadioBox::KeyUp(uint16_t& key, TShiftState shift) {
@@ -249,7 +264,7 @@ void TSkinCheckRadioBox::KeyUp(uint16_t& key, TShiftState shift) {
 }
 
 bool TSkinCheckRadioBox::DialogChar(char32_t ch, TShiftState shift) {
-    if (canFocused_ && vcl::IsAccel(ch, Caption()) && CanFocus()) {
+    if (CanFocused() && vcl::IsAccel(ch, Caption()) && CanFocus()) {
         SetFocus();
         Toggle();
         return true;

@@ -4,6 +4,7 @@
 // group, and OnClick by these rules: a radio box fires when it becomes (or is set)
 // checked, a check box on every change; siblings are unchecked silently first.
 
+#include "skin/controls/CheckRadioFace.h"
 #include "skin/controls/TSkinFadeControl.h"
 
 namespace skin {
@@ -23,6 +24,8 @@ public:
     void SetFlat(bool on);
 
     virtual void Toggle();
+    // The face the next paint shows, for every look.
+    TControlFace Face() const;
 
     // Text and check-picture rectangles of the skinned layout (control coordinates).
     TRect TextRect() const { return textRect_; }
@@ -35,6 +38,11 @@ public:
 protected:
     void Paint() override;
     void DrawDefaultImage(gfx::Bitmap& bitmap) override;
+    // The looks of a face: from the "checkradio" record, over the parent's background
+    // (Flat, with or without the record), and without skin.
+    void DrawSkinLook(gfx::Bitmap& bitmap, const TControlFace& face);
+    void DrawFlatLook(gfx::Bitmap& bitmap, const TControlFace& face);
+    void DrawPlainLook(gfx::Bitmap& bitmap, const TControlFace& face);
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseEnter() override;
@@ -46,10 +54,9 @@ protected:
 
 private:
     const TDataSkinCheckRadioControl* BoxRecord() const { return RecordAs<TDataSkinCheckRadioControl>(); }
-    TRect CheckPicture() const;
-    void DrawFace(gfx::Bitmap& bitmap, const TRect& face, bool active);
-    void DrawFlat(gfx::Bitmap& bitmap);
-    void DrawPlainBox(gfx::Canvas& c, int height);
+    TRect CheckPicture(const TControlFace& face) const;
+    void DrawFace(gfx::Bitmap& bitmap, const TRect& source, const TControlFace& face);
+    void DrawPlainBox(gfx::Canvas& c, int height, const TControlFace& face);
 
     bool checked_ = false;
     bool radio_ = false;

@@ -34,6 +34,15 @@ void TSkinFadeControl::StopMorph() {
     morphTimer_ = false;
 }
 
+void TSkinFadeControl::JumpToActiveFace() {
+    if (Morphing()) morphProgress_ = 1;
+}
+
+void TSkinFadeControl::ResetMorph() {
+    StopMorph();
+    morphProgress_ = 0;
+}
+
 void TSkinFadeControl::MorphTick() {
     bool wantsActive = WantsActiveFace();
     if (!Morphing()) {
@@ -76,8 +85,7 @@ void TSkinFadeControl::DoExit() {
 }
 
 void TSkinFadeControl::EnabledChanged() {
-    StopMorph();
-    morphProgress_ = 0;
+    ResetMorph();
     hot_ = false;
     TSkinCustomControl::EnabledChanged();
     Invalidate();

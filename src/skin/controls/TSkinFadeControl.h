@@ -28,10 +28,16 @@ protected:
     virtual bool Morphing() const = 0;
     bool HasFocus() const { return canFocused_ && Focused(); }
     bool WantsActiveFace() const { return hot_ || HasFocus(); }
+    // Hot is changed only through here; the caller decides what repaints.
+    void SetHot(bool on) { hot_ = on; }
     // Starts the fade timer, or just repaints when the record does not morph.
     void StartMorph();
     void StopMorph();
     void MorphTick();
+    // With a morphing record the active face shows at once, without a fade in.
+    void JumpToActiveFace();
+    // Stops the fade and shows the normal face.
+    void ResetMorph();
 
     void DoEnter() override;
     void DoExit() override;
@@ -39,11 +45,10 @@ protected:
 
     static constexpr uintptr_t kMorphTimer = 2;
 
+private:
     bool hot_ = false;
     bool canFocused_ = true;
     double morphProgress_ = 0;
-
-private:
     bool morphTimer_ = false;
 };
 
