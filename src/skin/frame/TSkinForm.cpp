@@ -51,7 +51,7 @@ TSkinForm::TSkinForm(vcl::TComponent* owner)
     menuEngine_ = new TSkinMenu(this);
     internalSystemMenu_ = new TSkinPopupMenu(this);
     internalSystemMenu_->SetComponentForm(form_);
-    form_->OnShortCut = [this](TShortCut shortCut, bool& handled) { HandleShortCut(shortCut, handled); };
+    form_->OnShortCut = [this](TShortCut shortCut, bool& handled) { menus_.HandleShortCut(shortCut, handled); };
     if (ComponentState().Contains(vcl::csDesigning)) return;
     previousProc_ = form_->WindowProc;
     form_->WindowProc = [this](vcl::TMessage& m) { FrameWndProc(m); };
@@ -66,7 +66,7 @@ TSkinForm::TSkinForm(vcl::TComponent* owner)
 TSkinForm::~TSkinForm() {
     hoverTimer_->SetEnabled(false);
     morphTimer_->SetEnabled(false);
-    UnhookMessageLoop();
+    menus_.Unhook();
     HideElementHint();
     elements_.clear();
     if (previousProc_) {
@@ -211,7 +211,7 @@ void TSkinForm::DropElements() {
     if (hoverIndex_ >= 0) HideElementHint();
     hoverIndex_ = -1;
     pressedIndex_ = -1;
-    menuButtonIndex_ = -1;
+    menus_.ForgetElements();
     elements_.clear();
 }
 

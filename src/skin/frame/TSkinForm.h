@@ -11,7 +11,8 @@
 // Split by concern: TSkinForm.cpp (life cycle, properties, skin, geometry and
 // painting), ...Messages.cpp (the window procedure), ...States.cpp (maximize, minimize,
 // roll-up, translucency, commands), ...Mouse.cpp (hover and press of the elements),
-// ...Menus.cpp (system menu, menu mode, short cuts).
+// ...Menus.cpp (system menu, the menu engine and key hook menu mode works through).
+// Menu mode's rules are FrameMenuMode's.
 
 #include <array>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "gfx/Bitmap.h"
 #include "skin/frame/FrameElements.h"
 #include "skin/frame/FrameGeometry.h"
+#include "skin/frame/FrameMenuMode.h"
 #include "skin/frame/FramePainter.h"
 #include "skin/frame/MenuBarLinks.h"
 #include "skin/menus/SkinMenuHost.h"
@@ -55,13 +57,13 @@ class TSkinForm : public vcl::TComponent,
                             public SkinMenuHost,
                             public MenuBarFrame,
                             private FrameElementHost,
-                            private FrameElementPainter {
+                            private FrameElementPainter,
+                            private MenuModeHost {
 public:
     static constexpr unsigned kHoverInterval = 50;
     static constexpr unsigned kMorphInterval = 20;
     static constexpr uintptr_t kFadeTimerId = 1;
-    // The window system's double-click time.
-    static constexpr uint64_t kDoubleClickTime = 500;
+    static constexpr uint64_t kDoubleClickTime = FrameMenuMode::kDoubleClickTime;
 
     // The owner must be a form (std::invalid_argument otherwise).
     explicit TSkinForm(vcl::TComponent* owner);
@@ -157,7 +159,7 @@ public:
     TActiveSkinObject* FindElement(const std::string& name) const;
     int HoverIndex() const { return hoverIndex_; }
     int PressedIndex() const { return pressedIndex_; }
-    bool MenuOpen() const { return menuOpen_; }
+    bool MenuOpen() const { return menus_.MenuOpen(); }
     bool HoverTracking() const { return hoverTimer_->Enabled(); }
     bool Morphing() const { return morphTimer_->Enabled(); }
     // The window's current picture of the frame (what PaintFrame draws), for tests.
@@ -170,7 +172,7 @@ public:
 
     // MenuBarFrame
     TSkinMenu* MenuEngine() override { return menuEngine_; }
-    bool InMenuMode() const override { return menuMode_; }
+    bool InMenuMode() const override { return menus_.Active(); }
     void BeginMenuMode() override;
     void EndMenuMode() override;
     void ResetMenuState() override;
@@ -197,6 +199,22 @@ private:
     // FrameElementPainter
     void PaintOnBand(size_t index, gfx::Canvas& band) override;
     void PaintCaption(size_t index, gfx::Canvas& window) override;
+    // MenuModeHost (TSkinFormMenus.cpp)
+    FrameMenuBar* ModeMenuBar() const override { return mainMenuBar_; }
+    bool EngineMenuOpen() const override;
+    int EngineLevelCount() const override;
+    void CloseAllMenus() override;
+    bool DeepestLevelHasAccelerator(uint16_t key) const override;
+    bool DeepestLevelOnCommand() const override;
+    void KeyToDeepestLevel(uint16_t key) override;
+    int HookKeys() override;
+    void UnhookKeys(int hook) override;
+    void RaiseMenuEvent(FrameMenuEvent event) override;
+    void ReleaseMenuButton(int element) override;
+    bool IsSystemMenuButton(int element) const override;
+    bool LeftButtonDownOver(int element) const override;
+    uint64_t Now() const override;
+    void CloseWindow() override;
 
     // The window procedure in front of the form's (TSkinFormMessages.cpp).
     void FrameWndProc(vcl::TMessage& m);
@@ -208,8 +226,6 @@ private:
     void OnSize(vcl::TMessage& m);
     void OnSkinChanging(vcl::TMessage& m);
     void OnSkinChanged(vcl::TMessage& m);
-    void OnSkinMenuClosed();
-    bool SystemButtonDoubleClicked() const;
     void OnCaptionDoubleClick();
 
     // Mouse routing (TSkinFormMouse.cpp).
@@ -225,12 +241,8 @@ private:
     void ShowElementHint(TActiveSkinObject& element);
     void HideElementHint();
 
-    // Menus and keys (TSkinFormMenus.cpp).
-    bool MenuKeyHook(wm::MSG& msg);
-    void HookMessageLoop();
-    void UnhookMessageLoop();
-    void HandleShortCut(TShortCut shortCut, bool& handled);
-    void KeyMenu();
+    // The system menu (TSkinFormMenus.cpp).
+    int IndexOf(const TActiveSkinObject& element) const;
     void AddSystemMenuItem(vcl::TMenuItem* root, int index, const std::string& caption,
                            const std::string& name, std::function<void()> action,
                            TShortCut shortCut = 0);
@@ -297,15 +309,7 @@ private:
 
     TSkinMenu* menuEngine_;
     TSkinPopupMenu* internalSystemMenu_;
-    bool menuMode_ = false;
-    bool menuOpen_ = false;       // a skinned menu of this frame is open
-    bool menuOpening_ = false;    // OnSkinMenuOpen raised for the current opening sequence
-    bool menuFromBar_ = false;
-    bool escapeClosing_ = false;  // an Escape is closing the last level
-    int menuButtonIndex_ = -1;    // the button whose menu is open
-    uint64_t systemButtonPressTime_ = 0;  // when a press opened the system menu
-    int hookId_ = 0;
-    bool shortCutDone_ = false;
+    FrameMenuMode menus_{*this};
 };
 
 }  // namespace skin

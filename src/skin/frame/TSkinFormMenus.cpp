@@ -1,11 +1,10 @@
-// TSkinForm: the system menu, menu mode with the message-loop hook, and the
-// short-cut handler.
+// TSkinForm: the system menu, and what menu mode (FrameMenuMode) asks of the frame: the
+// menu engine, the message-loop hook, the events and the system-menu button.
 #include "base/ShortCut.h"
 #include "skin/frame/TSkinForm.h"
 #include "skin/menus/TSkinMenu.h"
 #include "skin/menus/TSkinPopupMenu.h"
 #include "skin/menus/TSkinPopupWindow.h"
-#include "vcl/TMainMenu.h"
 #include "wm/Input.h"
 #include "wm/MessageLoop.h"
 #include "wm/Timers.h"
@@ -114,177 +113,90 @@ void TSkinForm::ShowSystemMenu(const TPoint* screenPoint) {
     if (!menuEngine_->MenuOpen()) ResetMenuState();
 }
 
-void TSkinForm::OpenButtonMenu(TSkinButtonObject& button) {
-    menuButtonIndex_ = -1;
+int TSkinForm::IndexOf(const TActiveSkinObject& element) const {
     for (int i = 0; i < ElementCount(); ++i)
-        if (Element(i) == &button) menuButtonIndex_ = i;
+        if (Element(i) == &element) return i;
+    return -1;
+}
+
+void TSkinForm::OpenButtonMenu(TSkinButtonObject& button) {
+    const int index = IndexOf(button);
+    menus_.ButtonMenuOpening(index);
     auto* stdButton = dynamic_cast<TSkinStdButtonObject*>(&button);
     if (stdButton && stdButton->ButtonCommand == cmSysMenu) {
-        const int index = menuButtonIndex_;
         ShowSystemMenu(nullptr);
-        if (menuOpen_) menuButtonIndex_ = index;
-        systemButtonPressTime_ = wm::GetTickCount();
+        menus_.SystemMenuShown(index);
     }
 }
 
 bool TSkinForm::ButtonMenuOpen(const TSkinButtonObject& button) const {
-    return menuOpen_ && Element(menuButtonIndex_) == &button;
+    return menus_.ButtonMenuOpen(IndexOf(button));
 }
 
-// --- menu state ----------------------------------------------------------------------
+// --- menu state (the rules are FrameMenuMode's) --------------------------------------
 
-void TSkinForm::SkinMenuOpening() {
-    menuOpen_ = true;
-    if (!menuOpening_) {
-        menuOpening_ = true;
-        if (OnSkinMenuOpen) OnSkinMenuOpen(this);
+void TSkinForm::SkinMenuOpening() { menus_.MenuOpening(); }
+void TSkinForm::BarMenuOpening() { menus_.BarMenuOpening(); }
+void TSkinForm::ResetMenuState() { menus_.Reset(); }
+void TSkinForm::BeginMenuMode() { menus_.Begin(); }
+void TSkinForm::EndMenuMode() { menus_.End(); }
+
+// --- what menu mode asks of the frame ------------------------------------------------
+
+bool TSkinForm::EngineMenuOpen() const { return menuEngine_->MenuOpen(); }
+int TSkinForm::EngineLevelCount() const { return menuEngine_->LevelCount(); }
+void TSkinForm::CloseAllMenus() { menuEngine_->CloseAll(); }
+void TSkinForm::KeyToDeepestLevel(uint16_t key) { menuEngine_->HandleMenuKey(key); }
+
+bool TSkinForm::DeepestLevelHasAccelerator(uint16_t key) const {
+    TSkinPopupWindow* deepest = menuEngine_->DeepestLevel();
+    return deepest && deepest->AcceleratorItem(key) >= 0;
+}
+
+bool TSkinForm::DeepestLevelOnCommand() const {
+    TSkinPopupWindow* deepest = menuEngine_->DeepestLevel();
+    if (!deepest) return false;
+    const int active = deepest->ActiveIndex();
+    return active >= 0 && !deepest->Item(active).HasChildren();
+}
+
+int TSkinForm::HookKeys() {
+    return wm::AddMessageHook([this](wm::MSG& msg) {
+        return msg.message == wm::WM_KEYDOWN && menus_.KeyDown(static_cast<uint16_t>(msg.wParam));
+    });
+}
+
+void TSkinForm::UnhookKeys(int hook) { wm::RemoveMessageHook(hook); }
+
+void TSkinForm::RaiseMenuEvent(FrameMenuEvent event) {
+    const vcl::TNotifyEvent* handler = nullptr;
+    switch (event) {
+        case FrameMenuEvent::SkinMenuOpen: handler = &OnSkinMenuOpen; break;
+        case FrameMenuEvent::SkinMenuClose: handler = &OnSkinMenuClose; break;
+        case FrameMenuEvent::MainMenuEnter: handler = &OnMainMenuEnter; break;
+        case FrameMenuEvent::MainMenuExit: handler = &OnMainMenuExit; break;
     }
-    HookMessageLoop();
+    if (handler && *handler) (*handler)(this);
 }
 
-void TSkinForm::BarMenuOpening() {
-    menuFromBar_ = true;
-    SkinMenuOpening();
+void TSkinForm::ReleaseMenuButton(int element) {
+    if (auto* b = dynamic_cast<TSkinButtonObject*>(Element(element)); b && b->IsDown()) b->SetDown(false);
 }
 
-void TSkinForm::ResetMenuState() {
-    const int button = menuButtonIndex_;
-    menuButtonIndex_ = -1;
-    menuOpen_ = false;
-    menuOpening_ = false;
-    menuFromBar_ = false;
-    if (auto* b = dynamic_cast<TSkinButtonObject*>(Element(button)); b && b->IsDown()) b->SetDown(false);
-    if (!menuMode_) UnhookMessageLoop();
+bool TSkinForm::IsSystemMenuButton(int element) const {
+    auto* button = dynamic_cast<const TSkinStdButtonObject*>(Element(element));
+    return button && button->ButtonCommand == cmSysMenu;
 }
 
-// The open menu holds the pointer, so the second press of a double click on the
-// system-menu button reaches the menu, which closes. Seen from here: the system menu
-// closed by a press on its own button soon after the press that opened it.
-bool TSkinForm::SystemButtonDoubleClicked() const {
-    auto* button = dynamic_cast<const TSkinStdButtonObject*>(Element(menuButtonIndex_));
+bool TSkinForm::LeftButtonDownOver(int element) const {
+    const TActiveSkinObject* e = Element(element);
     const wm::HWND h = WindowHandle();
-    if (!button || button->ButtonCommand != cmSysMenu || !h) return false;
-    if (!(wm::GetKeyState(wm::VK_LBUTTON) & 0x8000)) return false;
-    if (wm::GetTickCount() - systemButtonPressTime_ > kDoubleClickTime) return false;
-    const TPoint p = wm::GetCursorPos() - wm::GetWindowRect(h).TopLeft();
-    return button->WindowRect.Contains(p);
+    if (!e || !h || !(wm::GetKeyState(wm::VK_LBUTTON) & 0x8000)) return false;
+    return e->WindowRect.Contains(wm::GetCursorPos() - wm::GetWindowRect(h).TopLeft());
 }
 
-void TSkinForm::OnSkinMenuClosed() {
-    if (SystemButtonDoubleClicked())
-        wm::PostMessage(WindowHandle(), wm::WM_SYSCOMMAND, wm::SC_CLOSE, 0);
-    const bool fromBar = menuFromBar_;
-    ResetMenuState();
-    if (OnSkinMenuClose) OnSkinMenuClose(this);
-    // An Escape closing the bar's last level keeps menu mode (the key hook sees to it).
-    if (fromBar && menuMode_ && !escapeClosing_) EndMenuMode();
-}
+uint64_t TSkinForm::Now() const { return wm::GetTickCount(); }
 
-void TSkinForm::BeginMenuMode() {
-    if (!menuMode_) {
-        if (OnMainMenuEnter) OnMainMenuEnter(this);
-        menuMode_ = true;
-    }
-    HookMessageLoop();
-}
-
-void TSkinForm::EndMenuMode() {
-    const bool was = menuMode_;
-    menuMode_ = false;
-    menuFromBar_ = false;
-    if (menuEngine_->MenuOpen()) menuEngine_->CloseAll();
-    else if (menuOpen_) ResetMenuState();
-    if (mainMenuBar_) mainMenuBar_->LeaveMenuMode();
-    UnhookMessageLoop();
-    if (was && OnMainMenuExit) OnMainMenuExit(this);
-}
-
-void TSkinForm::KeyMenu() {
-    if (menuMode_) {
-        EndMenuMode();
-        return;
-    }
-    if (menuEngine_->MenuOpen()) menuEngine_->CloseAll();
-    if (!mainMenuBar_) return;
-    mainMenuBar_->EnterKeyboardMode();
-    BeginMenuMode();
-}
-
-// --- the message-loop hook -----------------------------------------------------------
-
-void TSkinForm::HookMessageLoop() {
-    if (!hookId_) hookId_ = wm::AddMessageHook([this](wm::MSG& msg) { return MenuKeyHook(msg); });
-}
-
-void TSkinForm::UnhookMessageLoop() {
-    if (!hookId_) return;
-    wm::RemoveMessageHook(hookId_);
-    hookId_ = 0;
-}
-
-bool TSkinForm::MenuKeyHook(wm::MSG& msg) {
-    if (msg.message != wm::WM_KEYDOWN) return false;
-    if (!menuMode_ && !menuOpen_) return false;
-    const auto key = static_cast<uint16_t>(msg.wParam);
-    const bool open = menuEngine_->MenuOpen();
-    if (menuMode_ && mainMenuBar_) {
-        const bool letter = (key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9');
-        // A letter belongs to the open drop-down first ("D" in "Datei" is its "drucken");
-        // only a letter none of its items has goes to the bar.
-        TSkinPopupWindow* dropDown = open ? menuEngine_->DeepestLevel() : nullptr;
-        const bool levelTakesIt = dropDown && dropDown->AcceleratorItem(key) >= 0;
-        if (letter && !levelTakesIt && mainMenuBar_->SelectAccelerator(key)) return true;
-        if (key == base::VK_ESCAPE && !open) {
-            EndMenuMode();
-            return true;
-        }
-        if (key == base::VK_LEFT && menuEngine_->LevelCount() <= 1) {
-            mainMenuBar_->EnterPreviousItem();
-            return true;
-        }
-        if (key == base::VK_RIGHT) {
-            bool next = !open;
-            if (TSkinPopupWindow* deepest = menuEngine_->DeepestLevel()) {
-                const int active = deepest->ActiveIndex();
-                next = next || (active >= 0 && !deepest->Item(active).HasChildren());
-            }
-            if (next) {
-                mainMenuBar_->EnterNextItem();
-                return true;
-            }
-        }
-        if (key == base::VK_RETURN && mainMenuBar_->ActOnCurrentItem()) return true;
-    }
-    if (open) {
-        const bool lastLevelEscape = key == base::VK_ESCAPE && menuEngine_->LevelCount() == 1;
-        escapeClosing_ = lastLevelEscape;
-        menuEngine_->HandleMenuKey(key);
-        escapeClosing_ = false;
-        if (lastLevelEscape && !menuEngine_->MenuOpen()) {
-            if (menuMode_ && mainMenuBar_) mainMenuBar_->DropDownClosedByEscape();
-            else ResetMenuState();
-        }
-    }
-    return true;
-}
-
-// --- short cuts ----------------------------------------------------------------------
-
-void TSkinForm::HandleShortCut(TShortCut shortCut, bool& handled) {
-    // Each key reaches this handler once (TForm::IsShortCut), so a short cut that ran is
-    // not followed by a "not handled" answer for the next key.
-    vcl::TMainMenu* menu = mainMenuBar_ ? mainMenuBar_->BarMainMenu() : nullptr;
-    if (!menu) return;
-    const uint16_t modifiers = shortCut & (base::scShift | base::scCtrl | base::scAlt);
-    if (modifiers == base::scAlt) {
-        const auto key = static_cast<uint16_t>(shortCut & 0xFF);
-        if (mainMenuBar_->SelectAccelerator(key)) {
-            handled = true;
-            return;
-        }
-    }
-    if (menu->IsShortCut(shortCut)) handled = true;
-    shortCutDone_ = handled;
-}
+void TSkinForm::CloseWindow() { wm::PostMessage(WindowHandle(), wm::WM_SYSCOMMAND, wm::SC_CLOSE, 0); }
 
 }  // namespace skin

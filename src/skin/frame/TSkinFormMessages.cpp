@@ -36,13 +36,7 @@ void TSkinForm::FrameWndProc(vcl::TMessage& m) {
 
 void TSkinForm::CloseMenusBeforeMessage() {
     HideElementHint();
-    if (menuMode_ && !menuOpen_) {
-        EndMenuMode();
-    } else if (menuOpen_ && menuEngine_->MenuOpen()) {
-        menuEngine_->CloseAll();
-    } else if (menuOpen_) {
-        ResetMenuState();  // a menu was just being opened
-    }
+    menus_.CloseBeforeMessage();
 }
 
 bool TSkinForm::HandleMessage(vcl::TMessage& m) {
@@ -208,7 +202,7 @@ bool TSkinForm::HandleMessage(vcl::TMessage& m) {
             return true;
         case WM_SYSCOMMAND:
             if ((m.WParam & 0xFFF0) != SC_KEYMENU) return false;
-            KeyMenu();
+            menus_.KeyMenu();
             m.Result = 0;
             return true;
         case WM_TIMER:
@@ -226,7 +220,7 @@ bool TSkinForm::HandleMessage(vcl::TMessage& m) {
             OnSkinChanged(m);
             return true;
         case WM_SKIN_MENU_CLOSED:
-            OnSkinMenuClosed();
+            menus_.MenuClosed();
             return true;
         default:
             return false;

@@ -88,7 +88,7 @@ void TSkinForm::ElementMouseDown(TPoint p, vcl::TMouseButton button, int hitCode
     if (OnMouseDownEvent && !dynamic_cast<TSkinStdButtonObject*>(e))
         OnMouseDownEvent(e->ElementName, button, local.X, local.Y, e->WindowRect);
     e->MouseDown(local.X, local.Y, button);
-    if (hitCode == wm::HTCAPTION || (menuOpen_ && Element(menuButtonIndex_) == e)) {
+    if (hitCode == wm::HTCAPTION || menus_.ButtonMenuOpen(pressedIndex_)) {
         // A button whose menu opened stays down until the menu closes; the menu holds
         // the pointer, so the frame must not take it.
         pressedIndex_ = -1;
