@@ -226,11 +226,11 @@ void TSkinCustomComboBox::DrawItemContent(gfx::Canvas& c, int index, const TRect
     c.Restore();
 }
 
-void TSkinCustomComboBox::DrawShownItem(gfx::Canvas& c, const TRect& area, const gfx::Font& font,
-                                          TColor color, bool skinned) {
+void TSkinCustomComboBox::DrawShownItem(gfx::Canvas& c, const TRect& area, const TControlFace& face,
+                                          const gfx::Font& font, TColor color, bool skinned) {
     int index = ShownIndex();
     if (index < 0) return;
-    TItemState state{true, Focused()};
+    TItemState state{true, face.focused};
     TRect textRect = area;
     if (skinned) {
         const auto* r = ComboRecord();
@@ -245,24 +245,32 @@ void TSkinCustomComboBox::DrawShownItem(gfx::Canvas& c, const TRect& area, const
     DrawItemContent(c, index, area, textRect, state, font, color);
 }
 
-void TSkinCustomComboBox::DrawDefaultImage(gfx::Bitmap& bitmap) {
+TControlFace TSkinCustomComboBox::Face() const {
+    return ComboBoxFace({IsEnabledChain(), Focused(), buttonHot_, buttonPressed_});
+}
+
+void TSkinCustomComboBox::DrawDefaultImage(gfx::Bitmap& bitmap) { DrawPlainLook(bitmap, Face()); }
+
+void TSkinCustomComboBox::DrawSkinImage(gfx::Bitmap& bitmap) { DrawSkinLook(bitmap, Face()); }
+
+void TSkinCustomComboBox::DrawPlainLook(gfx::Bitmap& bitmap, const TControlFace& face) {
     gfx::Canvas c(bitmap);
     FillFramed(c, bitmap.Bounds(), clBtnShadow, clBtnFace);
     TRect button = ButtonRect();
-    DrawPlainButtonFace(c, button, buttonHot_, buttonPressed_);
-    DrawArrow(c, button, IsEnabledChain() ? clBlack : clBtnShadow, 4);
+    DrawPlainButtonFace(c, button, face.hot, face.down);
+    DrawArrow(c, button, face.enabled ? clBlack : clBtnShadow, 4);
     TRect area = ItemArea();
-    bool focused = Focused();
+    bool focused = face.focused;
     if (edit_) {
         FillSolid(c, area, clWindow);
         return;
     }
     FillSolid(c, area, focused ? clHighlight : clWindow);
-    DrawShownItem(c, area, PlainFont(*Font()), focused ? clHighlightText : Font()->Color(), false);
+    DrawShownItem(c, area, face, PlainFont(*Font()), focused ? clHighlightText : Font()->Color(), false);
     if (focused) c.DrawFocusRect(area);
 }
 
-void TSkinCustomComboBox::DrawSkinImage(gfx::Bitmap& bitmap) {
+void TSkinCustomComboBox::DrawSkinLook(gfx::Bitmap& bitmap, const TControlFace& face) {
     const auto* r = ComboRecord();
     if (!r) return;
     TSkinCustomControl::DrawSkinImage(bitmap);
@@ -270,15 +278,15 @@ void TSkinCustomComboBox::DrawSkinImage(gfx::Bitmap& bitmap) {
     gfx::Canvas c(bitmap);
     TRect button = ButtonRect();
     TRect pic;
-    if (!IsEnabledChain() && !IsEmptyRect(r->unenabledbuttonrect))
+    if (!face.enabled && !IsEmptyRect(r->unenabledbuttonrect))
         pic = r->unenabledbuttonrect;
-    else if (buttonPressed_ && buttonHot_)
+    else if (face.down)
         pic = r->downbuttonrect;
-    else if (buttonHot_)
+    else if (face.hot)
         pic = r->activebuttonrect;
     if (!IsEmptyRect(pic)) c.CopyRect(button, *SkinPicture(), pic);
     TRect area = ItemArea();
-    bool focused = Focused();
+    bool focused = face.focused;
     TRect bg = focused ? OrElse(r->focusitemrect, r->itemrect) : r->itemrect;
     if (!IsEmptyRect(bg)) {
         gfx::Bitmap strip;
@@ -286,7 +294,7 @@ void TSkinCustomComboBox::DrawSkinImage(gfx::Bitmap& bitmap) {
         c.CopyRect(area, strip, strip.Bounds());
     }
     if (edit_) return;
-    DrawShownItem(c, area, SkinFont(r->font, UseSkinFont(), *DefaultFont()),
+    DrawShownItem(c, area, face, SkinFont(r->font, UseSkinFont(), *DefaultFont()),
                   focused ? r->focusfontcolor : r->font.fontcolor, true);
 }
 

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "skin/controls/PartFaces.h"
 #include "skin/controls/TPopupListBox.h"
 #include "skin/controls/TSkinCustomControl.h"
 #include "skin/controls/TSkinEdit.h"
@@ -78,6 +79,8 @@ public:
     TRect ItemArea();
     bool ButtonHot() const { return buttonHot_; }
     bool ButtonPressed() const { return buttonPressed_; }
+    // The face the next paint shows, for either look.
+    TControlFace Face() const;
     bool IsListOpen() const { return list_->IsOpen(); }
 
     virtual void OpenList();
@@ -101,6 +104,9 @@ protected:
                                  TItemState state, const gfx::Font& font, TColor color);
     void DrawDefaultImage(gfx::Bitmap& bitmap) override;
     void DrawSkinImage(gfx::Bitmap& bitmap) override;
+    // The two looks of a face: from the "combobox" record, and without skin.
+    void DrawSkinLook(gfx::Bitmap& bitmap, const TControlFace& face);
+    void DrawPlainLook(gfx::Bitmap& bitmap, const TControlFace& face);
     void TextChanged() override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
@@ -115,7 +121,8 @@ protected:
 private:
     const TDataSkinComboBox* ComboRecord() const { return RecordAs<TDataSkinComboBox>(); }
     int ShownIndex() const;
-    void DrawShownItem(gfx::Canvas& c, const TRect& area, const gfx::Font& font, TColor color, bool skinned);
+    void DrawShownItem(gfx::Canvas& c, const TRect& area, const TControlFace& face, const gfx::Font& font,
+                       TColor color, bool skinned);
     void ConfigureList();
     void StepTo(int index);
     // Scrolls the open list so its selection is among the rows shown.

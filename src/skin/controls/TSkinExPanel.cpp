@@ -200,22 +200,27 @@ void DrawCaptionText(gfx::Canvas& c, const TRect& r, bool upwards, const std::st
 }
 }  // namespace
 
+TExPanelFace TSkinExPanel::Face() const {
+    return ExPanelFace({IsEnabledChain(), static_cast<TExPanelButton>(hotButton_),
+                        static_cast<TExPanelButton>(pressedButton_)});
+}
+
 void TSkinExPanel::DrawButtonSkin(gfx::Canvas& c, const TRect& at, TRect normal, TRect active,
-                                    TRect down, bool hot, bool isDown) {
+                                    TRect down, const TControlFace& face) {
     if (at.IsEmpty() || !SkinPicture()) return;
     active = OrElse(active, normal);
     down = OrElse(down, active);
-    TRect src = hot && isDown ? down : hot ? active : normal;
+    TRect src = face.down ? down : face.hot ? active : normal;
     c.CopyRect(at, *SkinPicture(), src);
 }
 
-void TSkinExPanel::DrawButtonPlain(gfx::Canvas& c, const TRect& at, bool isClose, bool hot, bool isDown) {
+void TSkinExPanel::DrawButtonPlain(gfx::Canvas& c, const TRect& at, bool isClose, const TControlFace& face) {
     if (at.IsEmpty()) return;
-    if (hot)
-        FillFramed(c, at, kNavy, isDown ? kPressedFill : kHotFill);
+    if (face.hot)
+        FillFramed(c, at, kNavy, face.down ? kPressedFill : kHotFill);
     else
         FillSolid(c, at, clBtnFace);
-    int shift = hot && isDown ? 1 : 0;
+    int shift = face.down ? 1 : 0;
     TRect sym = at.Offset(shift, shift);
     if (isClose) {
         int cx = sym.Left + sym.Width() / 2, cy = sym.Top + sym.Height() / 2;
@@ -233,7 +238,11 @@ void TSkinExPanel::DrawButtonPlain(gfx::Canvas& c, const TRect& at, bool isClose
     }
 }
 
-void TSkinExPanel::DrawSkinImage(gfx::Bitmap& bitmap) {
+void TSkinExPanel::DrawSkinImage(gfx::Bitmap& bitmap) { DrawSkinLook(bitmap, Face()); }
+
+void TSkinExPanel::DrawDefaultImage(gfx::Bitmap& bitmap) { DrawPlainLook(bitmap, Face()); }
+
+void TSkinExPanel::DrawSkinLook(gfx::Bitmap& bitmap, const TExPanelFace& face) {
     const auto* r = PanelRecord();
     if (!r || !SkinPicture()) return;
     Layout l = ComputeLayout();
@@ -246,27 +255,25 @@ void TSkinExPanel::DrawSkinImage(gfx::Bitmap& bitmap) {
         TileVertImage(bitmap, *SkinPicture(), r->rollhskinrect, r->rolltopoffset, r->rollbottomoffset,
                       Height());
     gfx::Canvas c(bitmap);
-    bool closeHot = hotButton_ == 0, rollHot = hotButton_ == 1;
     if (showCloseButton_)
         DrawButtonSkin(c, l.close, r->closebuttonrect, r->closebuttonactiverect, r->closebuttondownrect,
-                       closeHot, pressedButton_ == 0);
+                       face.closeButton);
     if (showRollButton_) {
         bool h = rollKind_ == rkRollHorizontal;
         if (!rollState_)
             DrawButtonSkin(c, l.roll, h ? r->hrollbuttonrect : r->vrollbuttonrect,
                            h ? r->hrollbuttonactiverect : r->vrollbuttonactiverect,
-                           h ? r->hrollbuttondownrect : r->vrollbuttondownrect, rollHot, pressedButton_ == 1);
+                           h ? r->hrollbuttondownrect : r->vrollbuttondownrect, face.rollButton);
         else
             DrawButtonSkin(c, l.roll, h ? r->hrestorebuttonrect : r->vrestorebuttonrect,
                            h ? r->hrestorebuttonactiverect : r->vrestorebuttonactiverect,
-                           h ? r->hrestorebuttondownrect : r->vrestorebuttondownrect, rollHot,
-                           pressedButton_ == 1);
+                           h ? r->hrestorebuttondownrect : r->vrestorebuttondownrect, face.rollButton);
     }
     DrawCaptionText(c, l.caption, l.upwards, Caption(),
                     SkinFont(r->font, UseSkinFont(), *DefaultFont()), r->font.fontcolor);
 }
 
-void TSkinExPanel::DrawDefaultImage(gfx::Bitmap& bitmap) {
+void TSkinExPanel::DrawPlainLook(gfx::Bitmap& bitmap, const TExPanelFace& face) {
     gfx::Canvas c(bitmap);
     Layout l = ComputeLayout();
     FillFramed(c, bitmap.Bounds(), clBtnShadow, clBtnFace);
@@ -277,8 +284,8 @@ void TSkinExPanel::DrawDefaultImage(gfx::Bitmap& bitmap) {
         DrawBevel(c, bar, clBtnShadow, clBtnShadow);
         DrawBevel(c, bar.Inflate(-1, -1), clBtnHighlight, clBtnFace);
     }
-    if (showCloseButton_) DrawButtonPlain(c, l.close, true, hotButton_ == 0, pressedButton_ == 0);
-    if (showRollButton_) DrawButtonPlain(c, l.roll, false, hotButton_ == 1, pressedButton_ == 1);
+    if (showCloseButton_) DrawButtonPlain(c, l.close, true, face.closeButton);
+    if (showRollButton_) DrawButtonPlain(c, l.roll, false, face.rollButton);
     DrawCaptionText(c, l.caption, l.upwards, Caption(), PlainFont(*DefaultFont()),
                     DefaultFont()->Color());
 }

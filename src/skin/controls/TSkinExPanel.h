@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "skin/controls/PartFaces.h"
 #include "skin/controls/TSkinCustomControl.h"
 
 namespace skin {
@@ -40,9 +41,15 @@ public:
 
     TNotifyEvent OnChangeRollState, OnClose;
 
+    // The faces of the caption buttons the next paint shows, for either look.
+    TExPanelFace Face() const;
+
 protected:
     void DrawDefaultImage(gfx::Bitmap& bitmap) override;
     void DrawSkinImage(gfx::Bitmap& bitmap) override;
+    // The two looks of a face: from the "expanel" record, and without skin.
+    void DrawSkinLook(gfx::Bitmap& bitmap, const TExPanelFace& face);
+    void DrawPlainLook(gfx::Bitmap& bitmap, const TExPanelFace& face);
     void AlignControls(TControl* control, TRect& rect) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
@@ -61,8 +68,8 @@ private:
     Layout ComputeLayout();
     void TrackHot(int x, int y);
     void DrawButtonSkin(gfx::Canvas& c, const TRect& at, TRect normal, TRect active, TRect down,
-                        bool hot, bool isDown);
-    void DrawButtonPlain(gfx::Canvas& c, const TRect& at, bool isClose, bool hot, bool isDown);
+                        const TControlFace& face);
+    void DrawButtonPlain(gfx::Canvas& c, const TRect& at, bool isClose, const TControlFace& face);
 
     int defaultCaptionHeight_ = 21;
     bool showRollButton_ = true;
@@ -72,7 +79,7 @@ private:
     bool rolling_ = false;
     int sizeBeforeRoll_ = 0;
     std::vector<TControl*> hiddenByRoll_;
-    // 0 the close button, 1 the roll button, -1 none.
+    // 0 the close button, 1 the roll button, -1 none (TExPanelButton's values).
     int hotButton_ = -1;
     int pressedButton_ = -1;
 };

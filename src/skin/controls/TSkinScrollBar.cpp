@@ -171,24 +171,31 @@ TSkinScrollBar::Parts TSkinScrollBar::ComputeParts() {
 
 // --- painting ------------------------------------------------------------------------
 
-void TSkinScrollBar::DrawButtonPlain(gfx::Canvas& c, const TRect& r, int direction, bool hot,
-                                       bool pressed) {
-    DrawPlainButtonFace(c, r, hot, pressed);
+TScrollBarFace TSkinScrollBar::Face() const {
+    return ScrollBarFace({IsEnabledChain(), canFocused_ && Focused(), hotPart_, pressedPart_});
+}
+
+void TSkinScrollBar::DrawDefaultImage(gfx::Bitmap& bitmap) { DrawPlainLook(bitmap, Face()); }
+
+void TSkinScrollBar::DrawSkinImage(gfx::Bitmap& bitmap) { DrawSkinLook(bitmap, Face()); }
+
+void TSkinScrollBar::DrawButtonPlain(gfx::Canvas& c, const TRect& r, int direction, const TControlFace& face) {
+    DrawPlainButtonFace(c, r, face.hot, face.down);
     DrawArrow(c, r, clBlack, direction);
 }
 
-void TSkinScrollBar::DrawDefaultImage(gfx::Bitmap& bitmap) {
+void TSkinScrollBar::DrawPlainLook(gfx::Bitmap& bitmap, const TScrollBarFace& face) {
     gfx::Canvas c(bitmap);
     FillSolid(c, bitmap.Bounds(), clBtnFace);
     Parts p = ComputeParts();
-    DrawButtonPlain(c, p.decButton, Horizontal() ? 1 : 3, hotPart_ == kDecButton, pressedPart_ == kDecButton);
-    DrawButtonPlain(c, p.incButton, Horizontal() ? 2 : 4, hotPart_ == kIncButton, pressedPart_ == kIncButton);
-    if (!IsEnabledChain()) return;
-    bool dragged = pressedPart_ == kThumb || (canFocused_ && Focused());
-    DrawPlainButtonFace(c, p.thumb, hotPart_ == kThumb || dragged, dragged);
+    DrawButtonPlain(c, p.decButton, Horizontal() ? 1 : 3, face.decButton);
+    DrawButtonPlain(c, p.incButton, Horizontal() ? 2 : 4, face.incButton);
+    if (!face.showsThumb) return;
+    // The plain thumb shows the pressed colours for a pressed face, hot or not.
+    DrawPlainButtonFace(c, p.thumb, face.thumb.active, face.thumb.down);
 }
 
-void TSkinScrollBar::DrawSkinImage(gfx::Bitmap& bitmap) {
+void TSkinScrollBar::DrawSkinLook(gfx::Bitmap& bitmap, const TScrollBarFace& face) {
     const auto* r = BarRecord();
     if (!r || !SkinPicture()) return;
     BuildSkinImage(bitmap, SkinPicture(), SkinRect());
@@ -196,21 +203,20 @@ void TSkinScrollBar::DrawSkinImage(gfx::Bitmap& bitmap) {
     Parts p = ComputeParts();
     ButtonPictures dec, inc;
     SkinButtons(dec, inc);
-    auto button = [&](const ButtonPictures& b, Part part) {
-        bool hot = hotPart_ == part, pressed = pressedPart_ == part;
-        TRect src = hot && pressed ? b.down : hot ? b.active : TRect{};
+    auto button = [&](const ButtonPictures& b, const TControlFace& part) {
+        TRect src = part.down ? b.down : part.hot ? b.active : TRect{};
         if (!IsEmptyRect(src)) c.CopyRect(b.rect, *SkinPicture(), src);
     };
-    button(dec, kDecButton);
-    button(inc, kIncButton);
-    if (!IsEnabledChain()) return;
+    button(dec, face.decButton);
+    button(inc, face.incButton);
+    if (!face.showsThumb) return;
     TRect active = OrElse(r->activethumbrect, r->thumbrect);
     TRect down = OrElse(r->downthumbrect, active);
     TRect glyphActive = OrElse(r->activeglyphrect, r->glyphrect);
     TRect glyphDown = OrElse(r->downglyphrect, glyphActive);
-    bool dragged = pressedPart_ == kThumb || (canFocused_ && Focused());
-    TRect src = dragged ? down : hotPart_ == kThumb ? active : r->thumbrect;
-    TRect glyph = dragged ? glyphDown : hotPart_ == kThumb ? glyphActive : r->glyphrect;
+    const TControlFace& thumbFace = face.thumb;
+    TRect src = thumbFace.down ? down : thumbFace.hot ? active : r->thumbrect;
+    TRect glyph = thumbFace.down ? glyphDown : thumbFace.hot ? glyphActive : r->glyphrect;
     if (p.thumb.IsEmpty() || IsEmptyRect(src)) return;
     gfx::Bitmap thumb;
     if (pageSize_ != 0) {

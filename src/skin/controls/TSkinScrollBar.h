@@ -4,6 +4,7 @@
 // press on the track pages until the thumb reaches the pointer. OnChange follows every
 // change of Position; OnLastChange comes after a drag or track paging ends.
 
+#include "skin/controls/PartFaces.h"
 #include "skin/controls/TSkinCustomControl.h"
 
 namespace skin {
@@ -46,6 +47,8 @@ public:
         TRect track, decButton, incButton, thumb;
     };
     Parts ComputeParts();
+    // The faces of the parts the next paint shows, for either look.
+    TScrollBarFace Face() const;
 
     bool WantsKey(uint16_t key, TShiftState shift) const override;
     void WndProc(TMessage& message) override;
@@ -55,6 +58,9 @@ public:
 protected:
     void DrawDefaultImage(gfx::Bitmap& bitmap) override;
     void DrawSkinImage(gfx::Bitmap& bitmap) override;
+    // The two looks of a face: from the "scrollbar" record, and without skin.
+    void DrawSkinLook(gfx::Bitmap& bitmap, const TScrollBarFace& face);
+    void DrawPlainLook(gfx::Bitmap& bitmap, const TScrollBarFace& face);
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseMove(TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
@@ -64,7 +70,8 @@ protected:
     void DoExit() override;
 
 private:
-    enum Part { kNone = -1, kThumb = 0, kIncButton = 1, kDecButton = 2 };
+    using Part = TScrollBarPart;
+    static constexpr Part kNone = sbpNone, kThumb = sbpThumb, kIncButton = sbpIncButton, kDecButton = sbpDecButton;
     enum Repeat { rpNone, rpDecStep, rpIncStep, rpDecPage, rpIncPage };
     struct ButtonPictures {
         TRect rect, active, down;
@@ -84,7 +91,7 @@ private:
     void StopRepeatTimer();
     bool PointerBeforeThumb();
     bool PointerAfterThumb();
-    void DrawButtonPlain(gfx::Canvas& c, const TRect& r, int direction, bool hot, bool pressed);
+    void DrawButtonPlain(gfx::Canvas& c, const TRect& r, int direction, const TControlFace& face);
 
     TScrollBarKind kind_ = sbHorizontal;
     int min_ = 0, max_ = 100, position_ = 0;

@@ -4,8 +4,10 @@
 #include "base/ShortCut.h"
 #include "skin/controls/ButtonFace.h"
 #include "skin/controls/CheckRadioFace.h"
+#include "skin/controls/PartFaces.h"
 #include "skin/controls/TSkinButton.h"
 #include "skin/controls/TSkinCheckRadioBox.h"
+#include "skin/controls/TSkinScrollBar.h"
 
 using namespace ctltest;
 using skin::TButtonState;
@@ -144,6 +146,62 @@ TEST(CheckRadioFaceRules, OnlyAMorphingRecordFades) {
     EXPECT_FALSE(skin::CheckRadioFace(s).Fading());
 }
 
+// --- parts: the combo box's button, the scroll bar's buttons and thumb -----------------
+
+TEST(PartFaceRules, TheComboButtonShowsPressedOnlyWhileThePointerStaysOnIt) {
+    struct Row {
+        bool hot, pressed, active, down;
+    } rows[] = {{false, false, false, false}, {true, false, true, false}, {false, true, false, false},
+                {true, true, true, true}};
+    for (const Row& row : rows) {
+        TControlFace face = skin::ComboBoxFace({true, false, row.hot, row.pressed});
+        EXPECT_EQ(face.active, row.active) << row.hot << row.pressed;
+        EXPECT_EQ(face.down, row.down) << row.hot << row.pressed;
+    }
+    EXPECT_TRUE(skin::ComboBoxFace({true, true, false, false}).focused);
+    EXPECT_FALSE(skin::ComboBoxFace({false, false, false, false}).enabled);
+}
+
+TEST(PartFaceRules, ScrollBarButtonsFollowTheirOwnPartAndTheThumbItsDrag) {
+    using skin::sbpDecButton;
+    using skin::sbpIncButton;
+    using skin::sbpNone;
+    using skin::sbpThumb;
+    // A press on the up button, the pointer moved onto the down button.
+    skin::TScrollBarFace moved = skin::ScrollBarFace({true, false, sbpDecButton, sbpIncButton});
+    EXPECT_TRUE(moved.decButton.hot);
+    EXPECT_FALSE(moved.decButton.down);
+    EXPECT_FALSE(moved.incButton.active);
+    // The thumb dragged with the pointer off it still shows pressed.
+    skin::TScrollBarFace dragged = skin::ScrollBarFace({true, false, sbpNone, sbpThumb});
+    EXPECT_TRUE(dragged.thumb.down);
+    EXPECT_TRUE(dragged.thumb.active);
+    EXPECT_FALSE(dragged.thumb.hot);
+    // A focused bar shows its thumb pressed; a disabled one shows none.
+    EXPECT_TRUE(skin::ScrollBarFace({true, true, sbpNone, sbpNone}).thumb.down);
+    EXPECT_FALSE(skin::ScrollBarFace({true, false, sbpThumb, sbpNone}).thumb.down);
+    EXPECT_FALSE(skin::ScrollBarFace({false, false, sbpNone, sbpNone}).showsThumb);
+}
+
+TEST(PartFaceRules, ExPanelButtonsShowPressedOnlyTheOneThePressWentDownOnWhileHot) {
+    using skin::epbClose;
+    using skin::epbNone;
+    using skin::epbRoll;
+    skin::TExPanelFace idle = skin::ExPanelFace({true, epbNone, epbNone});
+    EXPECT_FALSE(idle.closeButton.active || idle.rollButton.active);
+    skin::TExPanelFace hotClose = skin::ExPanelFace({true, epbClose, epbNone});
+    EXPECT_TRUE(hotClose.closeButton.hot);
+    EXPECT_FALSE(hotClose.closeButton.down);
+    EXPECT_FALSE(hotClose.rollButton.hot);
+    skin::TExPanelFace pressedRoll = skin::ExPanelFace({true, epbRoll, epbRoll});
+    EXPECT_TRUE(pressedRoll.rollButton.down);
+    EXPECT_FALSE(pressedRoll.closeButton.down);
+    // Pressed on the roll button, the pointer moved off it: neither shows pressed.
+    skin::TExPanelFace movedOff = skin::ExPanelFace({true, epbNone, epbRoll});
+    EXPECT_FALSE(movedOff.rollButton.down || movedOff.rollButton.active);
+    EXPECT_FALSE(skin::ExPanelFace({false, epbNone, epbNone}).closeButton.enabled);
+}
+
 // --- looks ---------------------------------------------------------------------------
 
 struct LookButton : skin::TSkinButton {
@@ -155,6 +213,11 @@ struct LookButton : skin::TSkinButton {
 struct LookBox : skin::TSkinCheckRadioBox {
     using TSkinCheckRadioBox::TSkinCheckRadioBox;
     using TSkinCheckRadioBox::DrawPlainLook;
+};
+
+struct LookBar : skin::TSkinScrollBar {
+    using TSkinScrollBar::TSkinScrollBar;
+    using TSkinScrollBar::DrawPlainLook;
 };
 
 constexpr TColor kCellColors[] = {base::RGB(255, 0, 0), base::RGB(0, 255, 0), base::RGB(0, 0, 255),
@@ -249,6 +312,25 @@ TEST_F(ButtonLookTest, KeyboardPressShowsTheDownCellWithAndWithoutSkin) {
         h.KeyUp(base::VK_SPACE);
         EXPECT_FALSE(button->Face().down) << skinned;
     }
+}
+
+TEST_F(ControlsTest, ScrollBarPlainLookDrawsEachPartByItsFace) {
+    TForm* form = MakeForm();
+    auto* bar = Place<LookBar>(form, {10, 10, 210, 30}, false);
+    form->Show();
+    h.ProcessPending();
+    skin::TSkinScrollBar::Parts parts = bar->ComputeParts();
+    skin::TScrollBarFace face = skin::ScrollBarFace({true, false, skin::sbpNone, skin::sbpNone});
+    face.thumb.active = face.thumb.down = true;
+    face.incButton.hot = face.incButton.active = true;
+    gfx::Bitmap b(bar->Width(), bar->Height());
+    bar->DrawPlainLook(b, face);
+    EXPECT_EQ(b.Pixel(parts.thumb.Left + 2, parts.thumb.Top + 2), Rgb(skin::kPressedFill));
+    EXPECT_EQ(b.Pixel(parts.incButton.Left + 1, parts.incButton.Top + 1), Rgb(skin::kHotFill));
+    EXPECT_EQ(b.Pixel(parts.decButton.Left + 1, parts.decButton.Top + 1), Rgb(clBtnFace));
+    face.showsThumb = false;
+    bar->DrawPlainLook(b, face);
+    EXPECT_EQ(b.Pixel(parts.thumb.Left + 2, parts.thumb.Top + 2), Rgb(clBtnFace));
 }
 
 TEST_F(ControlsTest, CheckBoxPlainLookMarksHotAndActiveApart) {
