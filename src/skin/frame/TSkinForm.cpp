@@ -208,9 +208,8 @@ void TSkinForm::SetFormBounds(const TRect& r) {
 // --- the skin ------------------------------------------------------------------------
 
 void TSkinForm::DropElements() {
-    if (hoverIndex_ >= 0) HideElementHint();
-    hoverIndex_ = -1;
-    pressedIndex_ = -1;
+    if (tracker_.Hovered()) HideElementHint();
+    tracker_.Forget();
     menus_.ForgetElements();
     elements_.clear();
 }
@@ -253,8 +252,7 @@ void TSkinForm::LayoutElements() {
 }
 
 void TSkinForm::ApplySkin() {
-    hoverIndex_ = -1;
-    pressedIndex_ = -1;
+    tracker_.Forget();
     skinned_ = skinData_ && !skinData_->Empty();
     if (!skinned_) RemoveRegion();
     if (skinned_) geometry_ = ComputeFrameGeometry(*skinData_, form_->Width(), form_->Height());
@@ -365,7 +363,7 @@ int TSkinForm::FrameHitTest(TPoint p) {
     if (!skinned_) {
         const int caption = PlainCaptionHeight();
         if (rolledUp_ || frameState_ == fsMinimized) {
-            if (hoverIndex_ >= 0) return wm::HTOBJECT;
+            if (tracker_.Hovered()) return wm::HTOBJECT;
             return TRect{3, 3, w - 3, 3 + caption}.Contains(p) ? wm::HTCAPTION : wm::HTOBJECT;
         }
         if (Sizeable() && frameState_ == fsNormal) {
@@ -392,7 +390,7 @@ int TSkinForm::FrameHitTest(TPoint p) {
     q.sizeable = Sizeable() && frameState_ == fsNormal;
     // Only a button under the point keeps the system from sizing there; a hover left
     // from an earlier point or a decoration (the size grip) does not.
-    const TActiveSkinObject* hovered = Element(hoverIndex_);
+    const TActiveSkinObject* hovered = tracker_.Hovered();
     q.elementHovered = hovered && hovered->WindowRect.Contains(p) &&
                        dynamic_cast<const TSkinButtonObject*>(hovered) != nullptr;
     for (const auto& e : elements_)

@@ -12,7 +12,7 @@
 // painting), ...Messages.cpp (the window procedure), ...States.cpp (maximize, minimize,
 // roll-up, translucency, commands), ...Mouse.cpp (hover and press of the elements),
 // ...Menus.cpp (system menu, the menu engine and key hook menu mode works through).
-// Menu mode's rules are FrameMenuMode's.
+// Menu mode's rules are FrameMenuMode's, the elements' hover and press FrameElementTracker's.
 
 #include <array>
 #include <functional>
@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "gfx/Bitmap.h"
+#include "skin/frame/FrameElementTracker.h"
 #include "skin/frame/FrameElements.h"
 #include "skin/frame/FrameGeometry.h"
 #include "skin/frame/FrameMenuMode.h"
@@ -58,7 +59,8 @@ class TSkinForm : public vcl::TComponent,
                             public MenuBarFrame,
                             private FrameElementHost,
                             private FrameElementPainter,
-                            private MenuModeHost {
+                            private MenuModeHost,
+                            private FrameElementListener {
 public:
     static constexpr unsigned kHoverInterval = 50;
     static constexpr unsigned kMorphInterval = 20;
@@ -157,8 +159,8 @@ public:
     int ElementCount() const { return static_cast<int>(elements_.size()); }
     TActiveSkinObject* Element(int index) const;
     TActiveSkinObject* FindElement(const std::string& name) const;
-    int HoverIndex() const { return hoverIndex_; }
-    int PressedIndex() const { return pressedIndex_; }
+    int HoverIndex() const { return tracker_.HoverIndex(); }
+    int PressedIndex() const { return tracker_.PressedIndex(); }
     bool MenuOpen() const { return menus_.MenuOpen(); }
     bool HoverTracking() const { return hoverTimer_->Enabled(); }
     bool Morphing() const { return morphTimer_->Enabled(); }
@@ -229,8 +231,9 @@ private:
     void OnCaptionDoubleClick();
 
     // Mouse routing (TSkinFormMouse.cpp).
-    void UpdateHover(TPoint windowPoint);
-    void SetHover(int index);
+    // FrameElementListener: the element's enter/leave, its hint and the events.
+    void ElementLeft(TActiveSkinObject& element) override;
+    void ElementEntered(TActiveSkinObject& element) override;
     void HoverTick();
     void MorphTick();
     void StartHoverTracking();
@@ -299,7 +302,7 @@ private:
     int frameWidth_ = 0, frameHeight_ = 0;
     FrameGeometry geometry_;
     std::vector<std::unique_ptr<TActiveSkinObject>> elements_;
-    int hoverIndex_ = -1, pressedIndex_ = -1;
+    FrameElementTracker tracker_{elements_, *this};
     // The mask's four border images (top, bottom, left, right) at the window's size.
     std::array<gfx::Bitmap, 4> maskBorders_;
     bool hasRegion_ = false;

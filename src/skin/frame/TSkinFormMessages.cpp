@@ -73,7 +73,7 @@ bool TSkinForm::HandleMessage(vcl::TMessage& m) {
             const TPoint p = PointFromParam(m.LParam) - GetWindowRect(h).TopLeft();
             m.Result = FrameHitTest(p);
             if (m.Result == HTOBJECT && !hoverTimer_->Enabled()) {
-                UpdateHover(p);
+                tracker_.Track(p);
                 StartHoverTracking();
             }
             return true;
@@ -82,16 +82,16 @@ bool TSkinForm::HandleMessage(vcl::TMessage& m) {
             CallPrevious(m);
             if (h && !inSizeMove_) {
                 const TPoint p = PointFromParam(m.LParam) - GetWindowRect(h).TopLeft();
-                UpdateHover(p);
+                tracker_.Track(p);
                 ElementMouseMove(p);
             }
             return true;
         case WM_MOUSEMOVE:
             CallPrevious(m);
             // Under the capture of a pressed button the pointer arrives as client moves.
-            if (pressedIndex_ >= 0 && h) {
+            if (tracker_.Pressed() && h) {
                 const TPoint p = PointFromParam(m.LParam) + GetClientRectInWindow(h).TopLeft();
-                UpdateHover(p);
+                tracker_.Track(p);
                 ElementMouseMove(p);
             }
             return true;
@@ -110,7 +110,7 @@ bool TSkinForm::HandleMessage(vcl::TMessage& m) {
         case WM_LBUTTONUP:
         case WM_RBUTTONUP: {
             CallPrevious(m);
-            if (pressedIndex_ < 0 || !h) return true;
+            if (!tracker_.Pressed() || !h) return true;
             TPoint p = PointFromParam(m.LParam);
             p = (m.Msg == WM_LBUTTONUP || m.Msg == WM_RBUTTONUP)
                     ? p + GetClientRectInWindow(h).TopLeft()
@@ -122,7 +122,7 @@ bool TSkinForm::HandleMessage(vcl::TMessage& m) {
         case WM_NCLBUTTONDBLCLK: {
             const int hit = static_cast<int>(m.WParam);
             CallPrevious(m);
-            if (TActiveSkinObject* e = Element(hoverIndex_)) {
+            if (TActiveSkinObject* e = tracker_.Hovered()) {
                 auto* button = dynamic_cast<TSkinStdButtonObject*>(e);
                 if (button && button->ButtonCommand == cmSysMenu) {
                     e->DblClick();  // closes the form

@@ -5,37 +5,16 @@
 
 namespace skin {
 
-void TSkinForm::UpdateHover(TPoint p) {
-    if (TActiveSkinObject* pressed = Element(pressedIndex_)) {
-        // While an element is pressed no other one becomes hovered.
-        SetHover(pressed->WindowRect.Contains(p) ? pressedIndex_ : -1);
-        return;
-    }
-    int found = -1;
-    for (int i = 0; i < ElementCount(); ++i) {
-        const TActiveSkinObject& e = *elements_[static_cast<size_t>(i)];
-        if (e.IsEnabled && e.IsVisible && e.WindowRect.Contains(p)) {
-            found = i;
-            break;
-        }
-    }
-    SetHover(found);
+void TSkinForm::ElementLeft(TActiveSkinObject& element) {
+    HideElementHint();
+    element.MouseLeave();
+    if (OnMouseLeaveEvent) OnMouseLeaveEvent(element.ElementName);
 }
 
-void TSkinForm::SetHover(int index) {
-    if (index == hoverIndex_) return;
-    if (TActiveSkinObject* old = Element(hoverIndex_)) {
-        hoverIndex_ = -1;
-        HideElementHint();
-        old->MouseLeave();
-        if (OnMouseLeaveEvent) OnMouseLeaveEvent(old->ElementName);
-    }
-    hoverIndex_ = index;
-    if (TActiveSkinObject* e = Element(index)) {
-        e->MouseEnter();
-        ShowElementHint(*e);
-        if (OnMouseEnterEvent) OnMouseEnterEvent(e->ElementName);
-    }
+void TSkinForm::ElementEntered(TActiveSkinObject& element) {
+    element.MouseEnter();
+    ShowElementHint(element);
+    if (OnMouseEnterEvent) OnMouseEnterEvent(element.ElementName);
 }
 
 void TSkinForm::StartHoverTracking() {
@@ -54,13 +33,13 @@ void TSkinForm::HoverTick() {
     const TPoint cursor = wm::GetCursorPos();
     const wm::HWND under = h ? wm::WindowFromPoint(cursor) : 0;
     if (!h || !under || wm::GetRootWindow(under) != h) {
-        SetHover(-1);
+        tracker_.SetHover(-1);
         hoverTimer_->SetEnabled(false);
         return;
     }
     const TPoint p = cursor - wm::GetWindowRect(h).TopLeft();
-    if (wm::GetClientRectInWindow(h).Contains(p)) SetHover(-1);
-    else UpdateHover(p);
+    if (wm::GetClientRectInWindow(h).Contains(p)) tracker_.SetHover(-1);
+    else tracker_.Track(p);
 }
 
 void TSkinForm::StartMorphTimer() {
@@ -80,27 +59,23 @@ void TSkinForm::MorphTick() {
 }
 
 void TSkinForm::ElementMouseDown(TPoint p, vcl::TMouseButton button, int hitCode) {
-    UpdateHover(p);
-    TActiveSkinObject* e = Element(hoverIndex_);
+    TActiveSkinObject* e = tracker_.Press(p);
     if (!e) return;
-    pressedIndex_ = hoverIndex_;
     const TPoint local = p - e->WindowRect.TopLeft();
     if (OnMouseDownEvent && !dynamic_cast<TSkinStdButtonObject*>(e))
         OnMouseDownEvent(e->ElementName, button, local.X, local.Y, e->WindowRect);
     e->MouseDown(local.X, local.Y, button);
-    if (hitCode == wm::HTCAPTION || menus_.ButtonMenuOpen(pressedIndex_)) {
+    if (hitCode == wm::HTCAPTION || menus_.ButtonMenuOpen(tracker_.PressedIndex())) {
         // A button whose menu opened stays down until the menu closes; the menu holds
         // the pointer, so the frame must not take it.
-        pressedIndex_ = -1;
+        tracker_.CancelPress();
         return;
     }
     if (!e->IsCaption() && WindowHandle()) wm::SetCapture(WindowHandle());
 }
 
 void TSkinForm::ElementMouseUp(TPoint p, vcl::TMouseButton button) {
-    UpdateHover(p);
-    TActiveSkinObject* e = Element(pressedIndex_);
-    pressedIndex_ = -1;
+    TActiveSkinObject* e = tracker_.Release(p);
     const wm::HWND h = WindowHandle();
     if (h && wm::GetCapture() == h) wm::ReleaseCapture();
     if (!e) return;
@@ -110,8 +85,7 @@ void TSkinForm::ElementMouseUp(TPoint p, vcl::TMouseButton button) {
 }
 
 void TSkinForm::ElementMouseMove(TPoint p) {
-    TActiveSkinObject* e = Element(pressedIndex_);
-    if (!e) e = Element(hoverIndex_);
+    TActiveSkinObject* e = tracker_.MoveTarget();
     if (!e) return;
     const TPoint local = p - e->WindowRect.TopLeft();
     if (OnMouseMoveEvent) OnMouseMoveEvent(e->ElementName, vcl::mbLeft, local.X, local.Y, e->WindowRect);
