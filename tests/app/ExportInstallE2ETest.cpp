@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kScript = (fs::path(__FILE__).parent_path() / "../../scripts/install.sh").lexically_normal().string();
+const std::string kScript = VELMORA_INSTALL_SCRIPT;
 
 class InstallScript : public ::testing::Test {
 protected:
