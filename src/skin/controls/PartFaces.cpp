@@ -12,6 +12,14 @@ TControlFace PartFace(bool enabled, bool hot, bool down) {
     face.morph = face.active ? 1 : 0;
     return face;
 }
+
+// A button among several parts: hot while the pointer is on it, pressed while the press
+// went down on it and the pointer is still there.
+template <typename Part>
+TControlFace PartButtonFace(bool enabled, Part which, Part hot, Part pressed) {
+    const bool isHot = hot == which;
+    return PartFace(enabled, isHot, isHot && pressed == which);
+}
 }  // namespace
 
 TControlFace ComboBoxFace(const TComboBoxState& s) {
@@ -21,13 +29,9 @@ TControlFace ComboBoxFace(const TComboBoxState& s) {
 }
 
 TScrollBarFace ScrollBarFace(const TScrollBarState& s) {
-    auto button = [&](TScrollBarPart part) {
-        bool hot = s.hot == part;
-        return PartFace(s.enabled, hot, hot && s.pressed == part);
-    };
     TScrollBarFace face;
-    face.decButton = button(sbpDecButton);
-    face.incButton = button(sbpIncButton);
+    face.decButton = PartButtonFace(s.enabled, sbpDecButton, s.hot, s.pressed);
+    face.incButton = PartButtonFace(s.enabled, sbpIncButton, s.hot, s.pressed);
     // A dragged thumb shows pressed wherever the pointer is.
     face.thumb = PartFace(s.enabled, s.hot == sbpThumb, s.pressed == sbpThumb || s.focused);
     face.thumb.focused = s.focused;
@@ -36,11 +40,8 @@ TScrollBarFace ScrollBarFace(const TScrollBarState& s) {
 }
 
 TExPanelFace ExPanelFace(const TExPanelState& s) {
-    auto button = [&](TExPanelButton which) {
-        bool hot = s.hot == which;
-        return PartFace(s.enabled, hot, hot && s.pressed == which);
-    };
-    return {button(epbClose), button(epbRoll)};
+    return {PartButtonFace(s.enabled, epbClose, s.hot, s.pressed),
+            PartButtonFace(s.enabled, epbRoll, s.hot, s.pressed)};
 }
 
 }  // namespace skin
