@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kScript = (fs::path(__FILE__).parent_path() / "../../scripts/install.sh").lexically_normal().string();
+// From the source folder's path: __FILE__ may be relative to the build folder.
+const std::string kScript = VELMORA_SOURCE_DIR "/scripts/install.sh";
 
 class InstallScript : public ::testing::Test {
 protected:
