@@ -7,6 +7,7 @@
 
 #include <X11/Xatom.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "ChildProcess.h"
@@ -133,6 +134,27 @@ TEST(HiDpiE2E, At192DpiWindowsMenusAndDialogsAreDoubledAndClicksLandOnWhatIsDraw
     EXPECT_TRUE(WaitUntil([&] { return !x.FindViewableWindow(kAboutTitle).has_value(); }));
 
     x.SendDeleteWindow(*main);
+    EXPECT_EQ(velmora.WaitForExit(), 0);
+}
+
+TEST(HiDpiE2E, VelmoraScaleSetByHandAndTheWindowManagersWorkAreaInLogicalPixels) {
+    XvfbServer xvfb("2560x1600x24");
+    ASSERT_TRUE(xvfb.Running());
+    // An odd margin: the work area's logical top is rounded inwards.
+    if (!xvfb.StartWindowManager(101)) GTEST_SKIP() << "openbox is not installed (scripts/deps.sh installs it)";
+    XConnection x(xvfb.Name());
+    ASSERT_EQ(x.WorkArea().Top, 101);
+    testing_support::TempFolder folder;
+    std::error_code error;
+    std::filesystem::copy_file(VELMORA_PATH, folder.File("velmora"), error);
+    ASSERT_FALSE(error);
+    ChildProcess velmora({"env", "VELMORA_SCALE=2", folder.File("velmora")}, xvfb.Name());
+    std::optional<::Window> main;
+    ASSERT_TRUE(WaitUntil([&] { return (main = x.FindViewableWindow("Velmora")).has_value(); }));
+    // Logical work area 0,51 to 1280,800: the window's 752 x 563 centred in it.
+    EXPECT_EQ(x.ScreenRect(*main), (TRect{528, 2 * (51 + 93), 528 + 1504, 2 * (51 + 93) + 1126}));
+    EXPECT_TRUE(WaitUntil([&] { return x.FocusWindow() == *main; }, 5s));
+    velmora.Signal(SIGTERM);
     EXPECT_EQ(velmora.WaitForExit(), 0);
 }
 
