@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "base/Encoding.h"
-#include "os/InstallLayout.h"
 #include "os/FileReplace.h"
 #include "os/FileText.h"
 #include "os/IniDocument.h"
 #include "os/IniNumber.h"
+#include "os/InstallLayout.h"
 
 namespace os {
 namespace {
