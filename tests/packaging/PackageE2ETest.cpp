@@ -1,4 +1,4 @@
-// The Debian package (cpack -G DEB on this build): what it holds, its metadata checked by
+// The Debian package (cpack -G DEB of this build): what it holds, its metadata checked by
 // the desktop's own validators, and the installed program unpacked into a scratch root
 // and run there under Xvfb: its settings go to the configuration folder, its help page
 // comes from the share folder.
@@ -32,13 +32,21 @@ std::pair<int, int> PngSize(const std::string& path) {
 // One package built and unpacked for all tests of this file.
 class Package : public ::testing::Test {
 protected:
+    // The package the fixture test built (CTest runs it first), else one built here (the
+    // test program run by hand).
+    static std::string FindPackage(const std::string& folder) {
+        for (const auto& entry : fs::directory_iterator(folder, ignored_))
+            if (entry.path().extension() == ".deb") return entry.path().string();
+        return {};
+    }
     static void SetUpTestSuite() {
         work_ = new testing_support::TempFolder;
-        CommandResult built = RunCommand({"cpack", "-G", "DEB", "--config", VELMORA_CPACK_CONFIG, "-B",
-                                          work_->File("out")}, "", "", 300s);
-        buildLog_ = built.output;
-        for (const auto& entry : fs::directory_iterator(work_->File("out"), ignored_))
-            if (entry.path().extension() == ".deb") deb_ = entry.path().string();
+        deb_ = FindPackage(VELMORA_TEST_PACKAGE_DIR);
+        if (deb_.empty()) {
+            buildLog_ = RunCommand({"cpack", "-G", "DEB", "--config", VELMORA_CPACK_CONFIG, "-B", work_->File("out")},
+                                   "", "", 300s).output;
+            deb_ = FindPackage(work_->File("out"));
+        }
         if (!deb_.empty()) RunCommand({"dpkg-deb", "-x", deb_, work_->File("root")}, "", "", 60s);
     }
     static void TearDownTestSuite() {
