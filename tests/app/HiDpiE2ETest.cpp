@@ -1,7 +1,7 @@
 // The real program on a screen at 192 dpi (the desktop's Xft.dpi in the server's resource
-// database): every window shown at twice its size with each pixel a 2 x 2 block, and
-// clicks on the menu bar, a menu item and a dialog's button landing on what is drawn
-// under them.
+// database): every window shown at twice its size with each pixel a 2 x 2 block, clicks
+// on the menu bar, a menu item and a dialog's button landing on what is drawn under them,
+// and the copied chart at its own size.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +45,16 @@ std::vector<TRect> PopupRects(XConnection& x) {
     }
     if (children) XFree(children);
     return popups;
+}
+
+// The width and height in a PNG file's header; 0 x 0 for anything else.
+std::pair<int, int> PngSize(const std::string& bytes) {
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) return {0, 0};
+    auto be32 = [&](size_t at) {
+        return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+               (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
+    };
+    return {be32(16), be32(20)};
 }
 
 // The middle of the device pixels that show a point of a window given in the program's
@@ -132,6 +142,17 @@ TEST(HiDpiE2E, At192DpiWindowsMenusAndDialogsAreDoubledAndClicksLandOnWhatIsDraw
     EXPECT_TRUE(WaitUntil([&] { return ShownInBlocks(x, box, {93, 192, 190, 217}); }, 5s));
     ClickAt(xvfb, box, {5 + 88 + 48, 24 + 168 + 12});
     EXPECT_TRUE(WaitUntil([&] { return !x.FindViewableWindow(kAboutTitle).has_value(); }));
+
+    // The chart copied with Ctrl+Z keeps its own size, 561 x 489, not the screen's.
+    RunCommand({"xdotool", "key", "ctrl+z"}, xvfb.Name());
+    std::string png;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+            png = RunCommand({"xclip", "-selection", "clipboard", "-t", "image/png", "-o"}, xvfb.Name(), "", 2s).output;
+            return png.size() > 24;
+        },
+        10s));
+    EXPECT_EQ(PngSize(png), std::make_pair(561, 489));
 
     x.SendDeleteWindow(*main);
     EXPECT_EQ(velmora.WaitForExit(), 0);
