@@ -26,6 +26,8 @@ packages=(
   poppler-utils desktop-file-utils
   # drive and locale tests: disk images to mount, locales to compile
   dosfstools e2fsprogs locales
+  # the Debian package: its metadata validated, the package checked
+  appstream lintian
 )
 
 missing=()

@@ -13,6 +13,7 @@
 #include "chart/control/TPieChartControl.h"
 #include "gfx/JpegCodec.h"
 #include "os/FileReplace.h"
+#include "os/InstallLayout.h"
 #include "os/PrintQueue.h"
 #include "os/ShellOpen.h"
 #include "skin/controls/TSavePictureDialog.h"
@@ -105,10 +106,11 @@ void CopyChart(chart::TPieChartControl& chart, vcl::TImage& exportImage) {
 
 void OpenHelpPage(vcl::TForm& owner) {
     (void)owner;  // the opener is a program of its own; no window of ours is its parent
-    // The page is looked for in the current folder, not beside the program. A missing page
-    // is not handed on at all, so no opener can answer it with an error window.
+    // A portable install looks for the page in the current folder, not beside the program;
+    // a system-wide one opens its share folder's copy. A missing page is not handed on at
+    // all, so no opener can answer it with an error window.
     std::error_code error;
-    const std::filesystem::path page = std::filesystem::absolute("Hilfe.html", error);
+    const std::filesystem::path page = std::filesystem::absolute(os::CurrentInstallLayout().helpPage, error);
     if (error || !std::filesystem::is_regular_file(page, error)) return;
     os::ShellOpen(page.string());
 }

@@ -33,8 +33,9 @@ void PrintChart(chart::TPieChartControl& chart, vcl::TImage& exportImage);
 // Renders and puts the picture on the clipboard.
 void CopyChart(chart::TPieChartControl& chart, vcl::TImage& exportImage);
 
-// Opens "Hilfe.html" of the current folder with the desktop's viewer; nothing is shown
-// when it cannot be opened.
+// Opens "Hilfe.html" with the desktop's viewer: the current folder's in a portable
+// install, the share folder's in a system-wide one; nothing is shown when it cannot be
+// opened.
 void OpenHelpPage(vcl::TForm& owner);
 
 }  // namespace app

@@ -1,9 +1,11 @@
 // Velmora's entry point. `velmora --list-drives` prints the drives Velmora sees;
-// `velmora --write-icon FILE` writes the program's icon as a 256 x 256 PNG (for the
-// desktop entry the install script makes).
+// `velmora --write-icon FILE [SIZE]` writes the program's icon as a PNG, 256 x 256 unless
+// a size is given (for the install script's menu entry and the package's icon theme).
 
 #include <malloc.h>
+#include <stdlib.h>
 
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -12,6 +14,7 @@
 #include "app/AppIcon.h"
 #include "app/VelmoraApplication.h"
 #include "drive/ListDrives.h"
+#include "os/InstallLayout.h"
 #include "wm/WindowSystem.h"
 #include "wm/x11/X11Display.h"
 
@@ -22,9 +25,15 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 64 << 20);
     mallopt(M_TRIM_THRESHOLD, 128 << 20);
     if (argc > 1 && std::strcmp(argv[1], "--list-drives") == 0) return drive::ListDrives(std::cout);
-    if (argc == 3 && std::strcmp(argv[1], "--write-icon") == 0) {
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--write-icon") == 0) {
+        int size = 256;
+        const char* end = argc == 4 ? argv[3] + std::strlen(argv[3]) : nullptr;
+        if (argc == 4 && (std::from_chars(argv[3], end, size).ptr != end || size < 8 || size > 512)) {
+            std::fprintf(stderr, "Velmora: Symbolgröße von 8 bis 512 Pixeln erwartet: %s\n", argv[3]);
+            return 2;
+        }
         try {
-            app::WriteAppIconPng(argv[2], 256);
+            app::WriteAppIconPng(argv[2], size);
             return 0;
         } catch (const std::exception& error) {
             std::fprintf(stderr, "Velmora: %s\n", error.what());
@@ -32,9 +41,13 @@ int main(int argc, char** argv) {
         }
     }
     if (argc > 1) {
-        std::fprintf(stderr, "Aufruf: velmora [--list-drives | --write-icon DATEI]\n");
+        std::fprintf(stderr, "Aufruf: velmora [--list-drives | --write-icon DATEI [GRÖSSE]]\n");
         return 2;
     }
+    // Installed system-wide, the font rules lie in the share folder (the built-in copy
+    // stands in when they are missing); a value the user set wins.
+    if (const os::InstallLayout& layout = os::CurrentInstallLayout(); layout.systemWide)
+        setenv("VELMORA_FONTS_CONF", (layout.dataFolder + "fonts.conf").c_str(), 0);
     auto display = wm::x11::X11Display::Open();
     if (!display) {
         std::fprintf(stderr, "Velmora: keine Verbindung zur Anzeige (DISPLAY nicht gesetzt?)\n");

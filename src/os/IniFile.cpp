@@ -3,13 +3,14 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "base/Encoding.h"
-#include "os/ExecutablePath.h"
 #include "os/FileReplace.h"
 #include "os/FileText.h"
 #include "os/IniDocument.h"
 #include "os/IniNumber.h"
+#include "os/InstallLayout.h"
 
 namespace os {
 namespace {
@@ -77,7 +78,20 @@ void IniFile::WriteBool(std::string_view section, std::string_view key, bool val
     WriteString(section, key, value ? "1" : "0");
 }
 
-std::string SettingsFilePath() { return ExecutableFolder() + "Velmora.ini"; }
+std::string SettingsFilePath() {
+    // The configuration folder of a system-wide install may not exist yet (the portable
+    // folder is the program's own and always does); it is made once, private to the user.
+    static const bool folderMade = [] {
+        const InstallLayout& layout = CurrentInstallLayout();
+        if (!layout.systemWide) return false;
+        std::error_code error;
+        if (!std::filesystem::create_directories(layout.settingsFolder, error) || error) return false;
+        std::filesystem::permissions(layout.settingsFolder, std::filesystem::perms::owner_all, error);
+        return true;
+    }();
+    (void)folderMade;
+    return CurrentInstallLayout().settingsFolder + "Velmora.ini";
+}
 
 IniFile SettingsFile() { return IniFile(SettingsFilePath()); }
 

@@ -48,7 +48,8 @@ private:
     std::string path_;
 };
 
-// Velmora.ini in the executable's folder.
+// Velmora.ini where the install keeps it (os/InstallLayout.h): beside the program, or in
+// the user's configuration folder for a system-wide install, which the first call creates.
 std::string SettingsFilePath();
 IniFile SettingsFile();
 

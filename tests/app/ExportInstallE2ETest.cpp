@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const std::string kScript = VELMORA_INSTALL_SCRIPT;
+// From the source folder's path: __FILE__ may be relative to the build folder.
+const std::string kScript = VELMORA_SOURCE_DIR "/scripts/install.sh";
 
 class InstallScript : public ::testing::Test {
 protected:

@@ -19,6 +19,7 @@
 #include "wm/x11/X11ErrorTrap.h"
 #include "wm/x11/X11HotKeys.h"
 #include "wm/x11/X11Modifiers.h"
+#include "wm/x11/X11Scale.h"
 #include "wm/x11/X11SurfaceImage.h"
 
 namespace wm::x11 {
@@ -115,7 +116,25 @@ X11Display::X11Display(::Display* dpy)
     hasShape_ = XShapeQueryExtension(dpy_, &shapeEvent_, &shapeError);
     Bool detectable = False;
     XkbSetDetectableAutoRepeat(dpy_, True, &detectable);
+    ScaleInputs scale;
+    scale.velmoraScale = std::getenv("VELMORA_SCALE");
+    scale.gdkScale = std::getenv("GDK_SCALE");
+    scale.resourceManager = XResourceManagerString(dpy_);
+    scale.screenWidth = DisplayWidth(dpy_, screen_);
+    scale.screenHeight = DisplayHeight(dpy_, screen_);
+    scale_ = ChooseScale(scale);
 }
+
+TRect X11Display::DeviceRect(const TRect& r) const {
+    return {r.Left * scale_, r.Top * scale_, r.Right * scale_, r.Bottom * scale_};
+}
+
+int X11Display::Logical(int device) const {
+    // Rounded toward minus infinity: a pointer left of a window stays left of it.
+    return device >= 0 ? device / scale_ : -((-device + scale_ - 1) / scale_);
+}
+
+int X11Display::LogicalUp(int device) const { return -Logical(-device); }
 
 X11Display::~X11Display() {
     if (!connectionLost_) {
@@ -166,7 +185,7 @@ X11Display::Surface* X11Display::FindByXid(::Window xid) {
 }
 
 TRect X11Display::ScreenRect() const {
-    return {0, 0, DisplayWidth(dpy_, screen_), DisplayHeight(dpy_, screen_)};
+    return {0, 0, DisplayWidth(dpy_, screen_) / scale_, DisplayHeight(dpy_, screen_) / scale_};
 }
 
 TRect X11Display::WorkArea() const {
@@ -189,8 +208,10 @@ TRect X11Display::WorkArea() const {
         unsigned long first = static_cast<unsigned long>(desktop) * 4;
         if (first + 3 >= count) first = 0;
         if (count >= 4) {
-            TRect r{static_cast<int>(v[first]), static_cast<int>(v[first + 1]),
-                    static_cast<int>(v[first] + v[first + 2]), static_cast<int>(v[first + 1] + v[first + 3])};
+            // Logical pixels that lie wholly inside the device rectangle.
+            TRect r{LogicalUp(static_cast<int>(v[first])), LogicalUp(static_cast<int>(v[first + 1])),
+                    Logical(static_cast<int>(v[first] + v[first + 2])),
+                    Logical(static_cast<int>(v[first + 1] + v[first + 3]))};
             r = r.Intersect(screen);
             if (!r.IsEmpty()) area = r;
         }
@@ -220,11 +241,12 @@ SurfaceId X11Display::CreateSurface(HWND window, const TRect& bounds, const Surf
     a.event_mask = ExposureMask | StructureNotifyMask | FocusChangeMask | EnterWindowMask | LeaveWindowMask |
                    PointerMotionMask | ButtonPressMask | ButtonReleaseMask | KeyPressMask | KeyReleaseMask;
     a.cursor = None;
-    s.xid = XCreateWindow(dpy_, root_, bounds.Left, bounds.Top, static_cast<unsigned>(std::max(1, bounds.Width())),
-                          static_cast<unsigned>(std::max(1, bounds.Height())), 0, CopyFromParent, InputOutput,
+    const TRect device = DeviceRect(bounds);
+    s.xid = XCreateWindow(dpy_, root_, device.Left, device.Top, static_cast<unsigned>(std::max(1, device.Width())),
+                          static_cast<unsigned>(std::max(1, device.Height())), 0, CopyFromParent, InputOutput,
                           CopyFromParent, CWBackPixmap | CWBitGravity | CWOverrideRedirect | CWEventMask, &a);
     s.image = std::make_unique<X11SurfaceImage>(dpy_, DefaultVisual(dpy_, screen_), DefaultDepth(dpy_, screen_),
-                                                shmAvailable_);
+                                                shmAvailable_, scale_);
     if (inputMethod_) CreateInputContext(s);
     if (options.noInput && hasShape_)
         XShapeCombineRectangles(dpy_, s.xid, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
@@ -258,10 +280,11 @@ void X11Display::EnsureInputMethod(::Window focusWindow) {
 void X11Display::SetWindowProperties(Surface& s) {
     XSizeHints size{};
     size.flags = PPosition | USPosition | PSize;
-    size.x = s.bounds.Left;
-    size.y = s.bounds.Top;
-    size.width = s.bounds.Width();
-    size.height = s.bounds.Height();
+    const TRect device = DeviceRect(s.bounds);
+    size.x = device.Left;
+    size.y = device.Top;
+    size.width = device.Width();
+    size.height = device.Height();
     XWMHints hints{};
     hints.flags = InputHint | StateHint;
     hints.input = s.options.noActivate ? False : True;
@@ -330,7 +353,7 @@ void X11Display::ShowSurface(SurfaceId id, bool visible) {
     s->visible = visible;
     if (visible) {
         // The window manager places the window where the core says (USPosition).
-        XMoveWindow(dpy_, s->xid, s->bounds.Left, s->bounds.Top);
+        XMoveWindow(dpy_, s->xid, s->bounds.Left * scale_, s->bounds.Top * scale_);
         // The time of the user's last key or click (a hot key's, say): a window manager
         // that prevents focus stealing lets a window shown in answer to it come first.
         if (lastUserTime_ != CurrentTime && !s->overrideRedirect) {
@@ -351,8 +374,9 @@ void X11Display::MoveSurface(SurfaceId id, const TRect& bounds) {
     Surface* s = Find(id);
     if (!s) return;
     s->bounds = bounds;
-    XMoveResizeWindow(dpy_, s->xid, bounds.Left, bounds.Top, static_cast<unsigned>(std::max(1, bounds.Width())),
-                      static_cast<unsigned>(std::max(1, bounds.Height())));
+    const TRect device = DeviceRect(bounds);
+    XMoveResizeWindow(dpy_, s->xid, device.Left, device.Top, static_cast<unsigned>(std::max(1, device.Width())),
+                      static_cast<unsigned>(std::max(1, device.Height())));
 }
 
 void X11Display::SetSurfaceTitle(SurfaceId id, std::string_view utf8) {
@@ -372,9 +396,12 @@ void X11Display::SetSurfaceShape(SurfaceId id, const gfx::Region* shape) {
         return;
     }
     std::vector<XRectangle> rects;
-    for (const TRect& r : shape->Rects())
+    // Scaling keeps the rectangles' y-x banding.
+    for (const TRect& logical : shape->Rects()) {
+        const TRect r = DeviceRect(logical);
         rects.push_back({static_cast<short>(r.Left), static_cast<short>(r.Top), static_cast<unsigned short>(r.Width()),
                          static_cast<unsigned short>(r.Height())});
+    }
     XShapeCombineRectangles(dpy_, s->xid, ShapeBounding, 0, 0, rects.data(), static_cast<int>(rects.size()), ShapeSet,
                             YXBanded);
 }

@@ -36,6 +36,9 @@ public:
     X11Display& operator=(const X11Display&) = delete;
 
     ::Display* Connection() const { return dpy_; }
+    // The whole-number factor every surface is shown at (X11Scale.h); the core's
+    // coordinates are the server's divided by it.
+    int Scale() const { return scale_; }
     bool UsesSharedMemory() const { return shmAvailable_; }
     // The X window showing a surface (0 for an unknown one).
     ::Window NativeWindow(SurfaceId surface) const;
@@ -108,11 +111,16 @@ private:
     void HandleRootKey(const XKeyEvent& event);
     void Feed(const InputEvent& event);
     TPoint ScreenPoint(const Surface* s, int x, int y, int xRoot, int yRoot) const;
+    // Logical rectangles and lengths to the server's pixels and back.
+    TRect DeviceRect(const TRect& r) const;
+    int Logical(int device) const;    // rounded down
+    int LogicalUp(int device) const;  // rounded up
     ModifierKeys Modifiers(unsigned state) const;
     [[noreturn]] void EndSession(int exitCode);
 
     ::Display* dpy_;
     int screen_;
+    int scale_ = 1;
     ::Window root_;
     std::unique_ptr<X11Atoms> atoms_;
     std::unique_ptr<X11Clipboard> clipboard_;

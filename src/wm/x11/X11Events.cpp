@@ -84,8 +84,8 @@ ModifierKeys X11Display::Modifiers(unsigned state) const { return ModifierKeysFr
 TPoint X11Display::ScreenPoint(const Surface* s, int x, int y, int xRoot, int yRoot) const {
     // Relative to where the core placed the window, so hit testing matches its picture
     // even when a window manager has moved the X window.
-    if (s) return {s->bounds.Left + x, s->bounds.Top + y};
-    return {xRoot, yRoot};
+    if (s) return {s->bounds.Left + Logical(x), s->bounds.Top + Logical(y)};
+    return {Logical(xRoot), Logical(yRoot)};
 }
 
 void X11Display::HandleEvent(XEvent& e) {
@@ -100,7 +100,9 @@ void X11Display::HandleEvent(XEvent& e) {
                 in.kind = kExposeKind;
                 for (auto& [id, surface] : surfaces_)
                     if (&surface == s) in.surface = id;
-                in.area = {e.xexpose.x, e.xexpose.y, e.xexpose.x + e.xexpose.width, e.xexpose.y + e.xexpose.height};
+                // Every logical pixel the exposed device pixels touch.
+                in.area = {Logical(e.xexpose.x), Logical(e.xexpose.y),
+                           LogicalUp(e.xexpose.x + e.xexpose.width), LogicalUp(e.xexpose.y + e.xexpose.height)};
                 Feed(in);
             }
             break;

@@ -12,8 +12,8 @@
 
 namespace wm::x11 {
 
-X11SurfaceImage::X11SurfaceImage(::Display* dpy, Visual* visual, int depth, bool tryShm)
-    : dpy_(dpy), visual_(visual), depth_(depth), tryShm_(tryShm) {}
+X11SurfaceImage::X11SurfaceImage(::Display* dpy, Visual* visual, int depth, bool tryShm, int scale)
+    : dpy_(dpy), visual_(visual), depth_(depth), tryShm_(tryShm), scale_(scale < 1 ? 1 : scale) {}
 
 X11SurfaceImage::~X11SurfaceImage() { Release(); }
 
@@ -71,6 +71,16 @@ void X11SurfaceImage::Allocate(int width, int height) {
                 image_->byte_order == LSBFirst;
 }
 
+unsigned long X11SurfaceImage::PixelValue(const uint8_t* bgr) const {
+    auto channel = [](unsigned value, unsigned long mask) {
+        if (!mask) return 0ul;
+        int shift = __builtin_ctzl(mask);
+        unsigned long max = mask >> shift;
+        return ((static_cast<unsigned long>(value) * max / 255) << shift) & mask;
+    };
+    return channel(bgr[2], image_->red_mask) | channel(bgr[1], image_->green_mask) | channel(bgr[0], image_->blue_mask);
+}
+
 void X11SurfaceImage::Convert(const gfx::Bitmap& src, const TRect& r) {
     for (int y = r.Top; y < r.Bottom; ++y) {
         const uint8_t* in = src.Row(y) + static_cast<ptrdiff_t>(r.Left) * 3;
@@ -84,18 +94,36 @@ void X11SurfaceImage::Convert(const gfx::Bitmap& src, const TRect& r) {
                 out[3] = 0;
             }
         } else {
+            for (int x = r.Left; x < r.Right; ++x, in += 3) XPutPixel(image_, x, y, PixelValue(in));
+        }
+    }
+}
+
+void X11SurfaceImage::ConvertScaled(const gfx::Bitmap& src, const TRect& r) {
+    // The first device row of each back-buffer row is filled pixel by pixel, the others
+    // are copies of it.
+    const int k = scale_;
+    const size_t rowBytes = static_cast<size_t>(r.Width()) * static_cast<size_t>(k) * 4;
+    for (int y = r.Top; y < r.Bottom; ++y) {
+        const uint8_t* in = src.Row(y) + static_cast<ptrdiff_t>(r.Left) * 3;
+        const int top = y * k;
+        if (fastPath_) {
+            uint8_t* first = reinterpret_cast<uint8_t*>(image_->data) +
+                             static_cast<ptrdiff_t>(top) * image_->bytes_per_line + static_cast<ptrdiff_t>(r.Left) * k * 4;
+            uint8_t* out = first;
+            for (int x = r.Left; x < r.Right; ++x, in += 3)
+                for (int i = 0; i < k; ++i, out += 4) {
+                    out[0] = in[0];
+                    out[1] = in[1];
+                    out[2] = in[2];
+                    out[3] = 0;
+                }
+            for (int i = 1; i < k; ++i) std::memcpy(first + static_cast<ptrdiff_t>(i) * image_->bytes_per_line, first, rowBytes);
+        } else {
             for (int x = r.Left; x < r.Right; ++x, in += 3) {
-                unsigned long pixel = 0;
-                auto channel = [](unsigned value, unsigned long mask) {
-                    if (!mask) return 0ul;
-                    int shift = __builtin_ctzl(mask);
-                    unsigned long max = mask >> shift;
-                    return ((static_cast<unsigned long>(value) * max / 255) << shift) & mask;
-                };
-                pixel |= channel(in[2], image_->red_mask);
-                pixel |= channel(in[1], image_->green_mask);
-                pixel |= channel(in[0], image_->blue_mask);
-                XPutPixel(image_, x, y, pixel);
+                const unsigned long pixel = PixelValue(in);
+                for (int dy = 0; dy < k; ++dy)
+                    for (int dx = 0; dx < k; ++dx) XPutPixel(image_, x * k + dx, top + dy, pixel);
             }
         }
     }
@@ -104,19 +132,22 @@ void X11SurfaceImage::Convert(const gfx::Bitmap& src, const TRect& r) {
 void X11SurfaceImage::Put(Drawable window, GC gc, const gfx::Bitmap& backBuffer,
                           const std::vector<TRect>& rects) {
     if (backBuffer.IsEmpty() || backBuffer.IsMono()) return;
-    if (!image_ || image_->width != backBuffer.Width() || image_->height != backBuffer.Height())
-        Allocate(backBuffer.Width(), backBuffer.Height());
+    const int width = backBuffer.Width() * scale_;
+    const int height = backBuffer.Height() * scale_;
+    if (!image_ || image_->width != width || image_->height != height) Allocate(width, height);
     if (!image_ || !image_->data) return;
     for (TRect r : rects) {
         r = r.Intersect(backBuffer.Bounds());
         if (r.IsEmpty()) continue;
-        Convert(backBuffer, r);
-        auto w = static_cast<unsigned>(r.Width());
-        auto h = static_cast<unsigned>(r.Height());
+        if (scale_ == 1) Convert(backBuffer, r);
+        else ConvertScaled(backBuffer, r);
+        const TRect d{r.Left * scale_, r.Top * scale_, r.Right * scale_, r.Bottom * scale_};
+        auto w = static_cast<unsigned>(d.Width());
+        auto h = static_cast<unsigned>(d.Height());
         if (shm_)
-            XShmPutImage(dpy_, window, gc, image_, r.Left, r.Top, r.Left, r.Top, w, h, False);
+            XShmPutImage(dpy_, window, gc, image_, d.Left, d.Top, d.Left, d.Top, w, h, False);
         else
-            XPutImage(dpy_, window, gc, image_, r.Left, r.Top, r.Left, r.Top, w, h);
+            XPutImage(dpy_, window, gc, image_, d.Left, d.Top, d.Left, d.Top, w, h);
     }
     // The server must have read the shared pixels before they are written again.
     if (shm_) XSync(dpy_, False);

@@ -28,7 +28,7 @@ void StopProcess(pid_t pid) {
 }
 }  // namespace
 
-XvfbServer::XvfbServer() {
+XvfbServer::XvfbServer(const char* screen) {
     int fds[2];
     if (pipe(fds) != 0) return;
     server_ = fork();
@@ -39,7 +39,7 @@ XvfbServer::XvfbServer() {
         dup2(devnull, 1);
         dup2(devnull, 2);
         std::string fd = std::to_string(fds[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp",
                "-noreset", static_cast<char*>(nullptr));
         _exit(127);
     }

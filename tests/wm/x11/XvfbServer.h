@@ -10,7 +10,9 @@ namespace x11test {
 
 class XvfbServer {
 public:
-    XvfbServer();   // starts the server and waits until it accepts connections
+    // Starts the server and waits until it accepts connections; `screen` is Xvfb's
+    // WIDTHxHEIGHTxDEPTH.
+    explicit XvfbServer(const char* screen = "1280x1024x24");
     ~XvfbServer();  // ends the window manager and the server
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;
