@@ -26,6 +26,8 @@ packages=(
   poppler-utils desktop-file-utils
   # drive and locale tests: disk images to mount, locales to compile
   dosfstools e2fsprogs locales
+  # the desktop portal: sd-bus; the tests' private session bus and their portal
+  libsystemd-dev dbus-daemon dbus-bin python3-dbus python3-gi
 )
 
 missing=()

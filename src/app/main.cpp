@@ -10,6 +10,7 @@
 #include <iostream>
 
 #include "app/AppIcon.h"
+#include "app/DesktopPortal.h"
 #include "app/VelmoraApplication.h"
 #include "drive/ListDrives.h"
 #include "wm/WindowSystem.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     int exitCode;
     {
         wm::WindowSystem system(*display);
+        app::UseDesktopPortal();
         exitCode = app::RunVelmora();
     }
     return exitCode;
