@@ -83,6 +83,9 @@ bool TSavePictureDialog::ExecuteOwnDialog() {
     auto* form = vcl::New<TSavePictureForm>(nullptr, skinData_);
     form->SetCaption(title_);
     form->SetFolder(StartFolder());
+    // The suggested name, selected: typing replaces it.
+    form->NameEdit()->SetEditText(suggestedName_);
+    form->NameEdit()->SelectAll();
     if (OnShowForm) OnShowForm(*form);
     bool chosen = false;
     try {
