@@ -1,26 +1,36 @@
 #include "app/DesktopPortal.h"
 
+#include "app/PortalHotKeys.h"
 #include "os/DesktopBus.h"
 #include "wm/Services.h"
 
 namespace app {
 
-void UseDesktopPortal() {
-    // The bus is opened when first needed (the first save, or the hot keys of a Wayland
-    // session), and watched by the loop from then on.
-    os::DesktopBus::EnableShared([](os::DesktopBus& bus) {
-        static int watch = 0;
+DesktopPortal::DesktopPortal() {
+    os::DesktopBus::EnableShared([this](os::DesktopBus& bus) {
         wm::FdWatch w;
         w.fd = bus.Fd();
         w.events = [&bus] { return bus.Events(); };
         w.timeoutMs = [&bus] { return bus.TimeoutMs(); };
-        w.ready = [&bus] {
+        w.ready = [this, &bus] {
             bus.Process();
             // A bus that went away would report its closed socket on every wait.
-            if (!bus.Connected()) wm::StopWatchingFd(watch);
+            if (!bus.Connected()) wm::StopWatchingFd(watch_);
         };
-        watch = wm::WatchFd(std::move(w));
+        watch_ = wm::WatchFd(std::move(w));
     });
+    if (!PortalHotKeys::InWaylandSession()) return;
+    if (os::DesktopBus* bus = os::DesktopBus::Shared()) {
+        hotKeys_ = std::make_unique<PortalHotKeys>(*bus);
+        wm::SetHotKeyService(hotKeys_.get());
+    }
+}
+
+DesktopPortal::~DesktopPortal() {
+    if (hotKeys_) wm::SetHotKeyService(nullptr);
+    hotKeys_.reset();
+    wm::StopWatchingFd(watch_);
+    os::DesktopBus::DisableShared();
 }
 
 }  // namespace app

@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     int exitCode;
     {
         wm::WindowSystem system(*display);
-        app::UseDesktopPortal();
+        app::DesktopPortal portal;
         exitCode = app::RunVelmora();
     }
     return exitCode;

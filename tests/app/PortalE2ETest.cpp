@@ -1,7 +1,8 @@
 // The real program under Xvfb with a desktop portal of the test's own on a private bus:
 // Ctrl+S asks the desktop's save dialog (parented to the main window) and writes the chart
 // to the file it answers; a cancel there writes nothing and opens no dialog of our own;
-// without a portal the program's own dialog opens.
+// without a portal the program's own dialog opens. In a Wayland session the six keys are
+// bound through the desktop, and its presses run the commands.
 #include <gtest/gtest.h>
 #include <X11/Xlib.h>
 
@@ -98,6 +99,20 @@ TEST_F(PortalE2E, WithoutAPortalCtrlSOpensTheProgramsOwnDialog) {
     EXPECT_TRUE(WaitUntil([&] { return x->FindViewableWindow(kDialogTitle).has_value(); }));
     Key("Escape");
     EXPECT_TRUE(WaitUntil([&] { return !x->FindViewableWindow(kDialogTitle).has_value(); }));
+}
+
+TEST_F(PortalE2E, InAWaylandSessionTheDesktopsShortcutsRunTheCommands) {
+    const std::string target = folder.File("Torte.jpg");
+    Start(PrivatePortal::Saving("file://" + target), {"XDG_SESSION_TYPE=wayland"});
+    if (IsSkipped()) return;
+    std::optional<std::string> bind = portal->WaitForCall("BindShortcuts");
+    ASSERT_TRUE(bind.has_value());
+    EXPECT_NE(bind->find("\"preferred_trigger\": \"CTRL+s\""), std::string::npos) << *bind;
+    ASSERT_TRUE(portal->Control("Activate", "save"));
+    EXPECT_TRUE(WaitUntil([&] { return IsJpeg(testing_support::ReadBytes(target)); }));
+    ASSERT_TRUE(portal->Control("Activate", "quit"));
+    EXPECT_EQ(velmora->WaitForExit(), 0);
+    velmora.reset();
 }
 
 }  // namespace
