@@ -3,6 +3,7 @@
 // and the export commands, the display's grabs where the portal has no global shortcuts,
 // and silence for what the desktop refuses or leaves unbound.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <systemd/sd-bus.h>
 
 #include <filesystem>
@@ -16,6 +17,8 @@
 #include "os/TempFolder.h"
 #include "os/portal/PortalPump.h"
 #include "os/portal/PrivatePortal.h"
+#include "base/ShortCut.h"
+#include "vcl/MessageBox.h"
 #include "wm/Messages.h"
 
 using testing_support::PrivatePortal;
@@ -133,6 +136,21 @@ TEST_F(PortalHotKeysTest, WithoutGlobalShortcutsOnTheDesktopTheDisplayGrabsTheKe
 TEST_F(PortalHotKeysTest, WithoutAPortalTheDisplayGrabsTheKeys) {
     if (!Start(PrivatePortal::BusOnly())) GTEST_SKIP() << portal->Why();
     ExpectDisplayGrabs();
+}
+
+TEST_F(PortalHotKeysTest, APressArrivesWhileAModalLoopRuns) {
+    if (!Start(PrivatePortal::Options{})) GTEST_SKIP() << portal->Why();
+    ASSERT_TRUE(RunUntil([&] { return Keys().State() == State::Bound; }));
+    form->Label17->SetCaption("Gesamt");
+    // The press is waiting on the bus when the message box's loop starts; that loop is the
+    // only one that runs until Enter closes the box.
+    ASSERT_TRUE(portal->Control("Activate", "refresh"));
+    pollfd arrived{Bus().Fd(), POLLIN, 0};
+    ASSERT_EQ(poll(&arrived, 1, 10000), 1);
+    h.QueueKey(base::VK_RETURN, true, '\r');
+    h.QueueKey(base::VK_RETURN, false);
+    vcl::MessageBox("Hinweis", "Velmora", vcl::MB_OK);
+    EXPECT_TRUE(Refreshed());
 }
 
 TEST_F(PortalHotKeysTest, KeysTheDesktopRefusesDoNothingAndAreNotGrabbed) {
