@@ -18,7 +18,8 @@ DesktopPortal::DesktopPortal() {
             if (!bus.Connected()) wm::StopWatchingFd(watch_);
         };
         watch_ = wm::WatchFd(std::move(w));
-    });
+    },
+    "velmora");  // the name of the menu entry scripts/install.sh writes
     if (!PortalHotKeys::InWaylandSession()) return;
     if (os::DesktopBus* bus = os::DesktopBus::Shared()) {
         hotKeys_ = std::make_unique<PortalHotKeys>(*bus);

@@ -12,6 +12,7 @@ namespace {
 
 struct SharedState {
     std::function<void(DesktopBus&)> attach;
+    std::string applicationId;
     std::unique_ptr<DesktopBus> bus;
     bool tried = false;
 };
@@ -50,20 +51,23 @@ DesktopBus* DesktopBus::Shared() {
     if (!state.tried) {
         state.tried = true;
         state.bus = OpenSession();
+        if (state.bus && !state.applicationId.empty()) state.bus->RegisterApplication(state.applicationId);
         if (state.bus) state.attach(*state.bus);
     }
     return state.bus.get();
 }
 
-void DesktopBus::EnableShared(std::function<void(DesktopBus&)> attach) {
+void DesktopBus::EnableShared(std::function<void(DesktopBus&)> attach, std::string applicationId) {
     DisableShared();
     TheSharedState().attach = std::move(attach);
+    TheSharedState().applicationId = std::move(applicationId);
 }
 
 void DesktopBus::DisableShared() {
     SharedState& state = TheSharedState();
     state.bus.reset();
     state.attach = nullptr;
+    state.applicationId.clear();
     state.tried = false;
 }
 
@@ -98,6 +102,18 @@ std::string DesktopBus::UniqueName() const {
     const char* name = nullptr;
     if (sd_bus_is_ready(bus_) <= 0 || sd_bus_get_unique_name(bus_, &name) < 0 || !name) return {};
     return name;
+}
+
+void DesktopBus::RegisterApplication(std::string applicationId) {
+    applicationId_ = std::move(applicationId);
+    // First in line: the messages go out in the order they are queued.
+    waiting_.insert(waiting_.begin(), [this](bool ready) {
+        if (!ready) return;
+        sd_bus_call_method_async(bus_, nullptr, "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
+                                 "org.freedesktop.host.portal.Registry", "Register", nullptr, nullptr, "sa{sv}",
+                                 applicationId_.c_str(), 0);
+    });
+    RunReadyWork();
 }
 
 void DesktopBus::WhenReady(std::function<void(bool ready)> work) {

@@ -28,8 +28,9 @@ public:
     static DesktopBus* Shared();
     // `attach` is called once with the bus when it is first opened, to have the loop watch
     // it. Until this is called, Shared() is nullptr: the tests' windows never reach a
-    // desktop they did not set up.
-    static void EnableShared(std::function<void(DesktopBus&)> attach);
+    // desktop they did not set up. `applicationId` (the desktop entry's name without
+    // ".desktop"; empty for none) is what the portal is told the program is.
+    static void EnableShared(std::function<void(DesktopBus&)> attach, std::string applicationId = {});
     // Closes the shared bus and forgets the loop (tests).
     static void DisableShared();
 
@@ -40,6 +41,12 @@ public:
     std::optional<int> TimeoutMs() const;
     // Handles everything that arrived (answers, signals) and sends what waits to be sent.
     void Process();
+
+    // Tells the desktop portal, before any other call to it, which installed program this
+    // is (org.freedesktop.host.portal.Registry): it keeps the user's choices, such as bound
+    // keys, by that name. Sent once the connection is ready; a portal without the
+    // interface answers with an error, which is ignored.
+    void RegisterApplication(std::string applicationId);
 
     // Runs `work` once the connection is established (at once when it is), with false
     // when it closed instead.
@@ -56,6 +63,7 @@ private:
 
     sd_bus* bus_ = nullptr;
     std::vector<std::function<void(bool)>> waiting_;
+    std::string applicationId_;
 };
 
 }  // namespace os

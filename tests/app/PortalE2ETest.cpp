@@ -70,6 +70,9 @@ TEST_F(PortalE2E, CtrlSSavesTheChartToTheFileTheDesktopsDialogAnswers) {
         << "nothing written to the portal's answer";
     std::optional<std::string> call = portal->WaitForCall("SaveFile");
     ASSERT_TRUE(call.has_value());
+    // The portal was told first which installed program asks (velmora.desktop).
+    ASSERT_GE(portal->Calls().size(), 2u);
+    EXPECT_EQ(portal->Calls()[0], R"({"call": "Register", "app_id": "velmora"})");
     // Parented to the main window: the X id the window manager and xdotool see.
     char handle[32];
     std::snprintf(handle, sizeof handle, "x11:%lx", static_cast<unsigned long>(*mainWindow));
@@ -86,7 +89,7 @@ TEST_F(PortalE2E, ACancelInTheDesktopsDialogWritesNothingAndOpensNoDialogOfOurOw
     // A second Ctrl+S reaches the portal again only once the first save has ended; no
     // dialog of our own was open in between.
     Key("ctrl+s");
-    ASSERT_TRUE(WaitUntil([&] { return portal->Calls().size() == 2; }));
+    ASSERT_TRUE(WaitUntil([&] { return portal->CountCalls("\"SaveFile\"") == 2; }));
     EXPECT_FALSE(x->FindViewableWindow(kDialogTitle).has_value());
     for (const auto& entry : fs::directory_iterator(folder.Path()))
         EXPECT_NE(entry.path().extension(), ".jpg") << entry.path();

@@ -7,6 +7,7 @@
 #include <systemd/sd-bus.h>
 
 #include <filesystem>
+#include <string>
 #include <memory>
 #include <optional>
 
@@ -100,7 +101,9 @@ TEST_F(PortalHotKeysTest, TheSixKeysAreAskedOfTheDesktopAndItsPressesRunRefreshA
           "[\"quit\", {\"description\": \"Velmora beenden\", \"preferred_trigger\": \"CTRL+b\"}]",
           "[\"options\", {\"description\": \"Diagramm-Optionen\", \"preferred_trigger\": \"CTRL+o\"}]"})
         EXPECT_NE(bind->find(asked), std::string::npos) << asked << "\n" << *bind;
-    EXPECT_EQ(portal->Calls().size(), 2u);  // one session, one binding for all six
+    // One session, one binding for all six.
+    EXPECT_EQ(portal->CountCalls("\"CreateSession\""), 1);
+    EXPECT_EQ(portal->CountCalls("\"BindShortcuts\""), 1);
     // The keys are the desktop's now: nothing is grabbed on the display.
     EXPECT_EQ(h.Display().HotKeyCount(), 0);
 

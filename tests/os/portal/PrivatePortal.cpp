@@ -95,6 +95,12 @@ std::vector<std::string> PrivatePortal::Calls() const {
     return lines;
 }
 
+int PrivatePortal::CountCalls(const std::string& text) const {
+    int count = 0;
+    for (const std::string& line : Calls()) count += line.find(text) != std::string::npos;
+    return count;
+}
+
 std::optional<std::string> PrivatePortal::WaitForCall(const std::string& text, double seconds) const {
     std::optional<std::string> found;
     WaitFor(

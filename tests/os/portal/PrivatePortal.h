@@ -55,6 +55,8 @@ public:
 
     // The calls the portal got, one JSON object a line.
     std::vector<std::string> Calls() const;
+    // How many call lines contain `text`.
+    int CountCalls(const std::string& text) const;
     // The first call line containing `text`, waiting for it at most `seconds`.
     std::optional<std::string> WaitForCall(const std::string& text, double seconds = 10) const;
     // Calls the test interface: Activate(shortcut id) or Answer(uri | cancel | refuse).

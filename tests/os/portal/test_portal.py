@@ -78,6 +78,11 @@ class Portal(dbus.service.Object):
             return False
         GLib.idle_add(send)
 
+    # --- the host program registry -------------------------------------------------------
+    @dbus.service.method("org.freedesktop.host.portal.Registry", in_signature="sa{sv}", out_signature="")
+    def Register(self, app_id, options):
+        self.log("Register", app_id=str(app_id))
+
     # --- FileChooser ---------------------------------------------------------------------
     @dbus.service.method("org.freedesktop.portal.FileChooser", in_signature="ssa{sv}", out_signature="o",
                          sender_keyword="sender")
