@@ -28,6 +28,8 @@ packages=(
   dosfstools e2fsprogs locales
   # the Debian package: its metadata validated, the package checked
   appstream lintian
+  # the desktop portal: sd-bus; the tests' private session bus and their portal
+  libsystemd-dev dbus-daemon dbus-bin python3-dbus python3-gi
 )
 
 missing=()

@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "app/AppIcon.h"
+#include "app/DesktopPortal.h"
 #include "app/VelmoraApplication.h"
 #include "drive/ListDrives.h"
 #include "os/InstallLayout.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     int exitCode;
     {
         wm::WindowSystem system(*display);
+        app::DesktopPortal portal;
         exitCode = app::RunVelmora();
     }
     return exitCode;

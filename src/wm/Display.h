@@ -15,6 +15,7 @@
 #include "gfx/Bitmap.h"
 #include "gfx/Region.h"
 #include "wm/Cursor.h"
+#include "wm/FdWatches.h"
 #include "wm/Types.h"
 
 namespace wm {
@@ -140,6 +141,13 @@ public:
     // may be gone). The application sets it to give every form WM_ENDSESSION.
     void SetSessionEndHandler(std::function<void()> handler) { sessionEnd_ = std::move(handler); }
 
+    // Descriptors WaitForInput watches besides the display (wm/FdWatches.h).
+    FdWatches& Watches() { return watches_; }
+
+    // The handle the desktop portal knows a surface's window by ("x11:<hex id>"); empty
+    // when the display has none.
+    virtual std::string PortalWindowHandle(SurfaceId surface) const { return {}; }
+
     // Milliseconds on the display's clock (monotonic).
     virtual uint64_t Now() const = 0;
     // Blocks until input was fed to the sink or the deadline (on Now()) has come; without
@@ -154,6 +162,7 @@ private:
     InputSink* sink_ = nullptr;
     ClipboardContent clipboard_;
     std::function<void()> sessionEnd_;
+    FdWatches watches_;
 };
 
 }  // namespace wm

@@ -23,6 +23,29 @@ std::optional<gfx::Bitmap> ClipboardPicture();
 bool RegisterHotKey(HWND window, int id, unsigned modifiers, unsigned virtualKey);
 void UnregisterHotKey(HWND window, int id);
 
+// Hot keys for the layers above go to `service` instead of the display while it is set
+// (nullptr: the display again); the service may hand them on to RegisterDisplayHotKey.
+class HotKeyService {
+public:
+    virtual bool Register(HWND window, int id, unsigned modifiers, unsigned virtualKey) = 0;
+    virtual void Unregister(HWND window, int id) = 0;
+
+protected:
+    ~HotKeyService() = default;
+};
+void SetHotKeyService(HotKeyService* service);
+bool RegisterDisplayHotKey(HWND window, int id, unsigned modifiers, unsigned virtualKey);
+void UnregisterDisplayHotKey(HWND window, int id);
+
+// Watches `watch.fd` while the loops wait (the desktop's message bus); returns an id for
+// StopWatchingFd, 0 without a window system.
+int WatchFd(FdWatch watch);
+void StopWatchingFd(int id);
+
+// The desktop portal's handle of the top-level window holding `window`; empty when the
+// display has none.
+std::string PortalWindowHandle(HWND window);
+
 // Every pointer event goes to the top-level window holding `window` until UngrabPointer,
 // also presses outside this program's windows; false when the display refuses.
 bool GrabPointer(HWND window);

@@ -151,10 +151,13 @@ protected:
         }
     }
 
-    // Starts the program (its environment is the test's) and waits for its window.
+    // Starts the program (its environment is the test's, without a session bus, so no
+    // desktop portal answers in place of the program's own dialog) and waits for its window.
     void Start() {
         velmora = std::make_unique<ChildProcess>(
-            std::vector<std::string>{"env", "VELMORA_DRIVES=c=/;d=/tmp", folder.File("velmora")}, xvfb.Name());
+            std::vector<std::string>{"env", "VELMORA_DRIVES=c=/;d=/tmp",
+                                     "DBUS_SESSION_BUS_ADDRESS=unix:path=" + folder.File("no-bus"), folder.File("velmora")},
+            xvfb.Name());
         ASSERT_TRUE(WaitUntil([&] { return (mainWindow = x->FindViewableWindow("Velmora")).has_value(); }));
         // The program activates its window when it opens; only then may another one take
         // the focus from it.

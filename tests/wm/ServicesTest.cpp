@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "WmTestSupport.h"
 #include "wm/MessageLoop.h"
 #include "wm/Services.h"
@@ -53,4 +56,36 @@ TEST(Services, ClipboardHotKeysAndThePointerGrabOfTheTopLevel) {
     wm::PostQuitMessage(3);
     wm::DiscardPendingQuit();
     EXPECT_TRUE(wm::ProcessPendingMessages());
+}
+
+namespace {
+// Takes the registrations the display would get, and says what it got.
+struct RecordingService final : wm::HotKeyService {
+    std::vector<std::pair<HWND, int>> registered;
+    bool Register(HWND window, int id, unsigned, unsigned) override {
+        registered.emplace_back(window, id);
+        return true;
+    }
+    void Unregister(HWND window, int id) override { std::erase(registered, std::make_pair(window, id)); }
+};
+}  // namespace
+
+TEST(Services, AHotKeyServiceTakesTheKeysInsteadOfTheDisplayWhileItIsSet) {
+    HeadlessSession h;
+    HWND top = MakeTopLevel({0, 0, 100, 100});
+    RecordingService service;
+    wm::SetHotKeyService(&service);
+    EXPECT_TRUE(wm::RegisterHotKey(top, 7, wm::MOD_CONTROL, 'K'));
+    EXPECT_EQ(service.registered.size(), 1u);
+    EXPECT_EQ(h.Display().HotKeyCount(), 0);
+    // The service can still hand a key to the display.
+    EXPECT_TRUE(wm::RegisterDisplayHotKey(top, 8, wm::MOD_CONTROL, 'L'));
+    EXPECT_EQ(h.Display().HotKeyCount(), 1);
+    wm::UnregisterHotKey(top, 7);
+    EXPECT_TRUE(service.registered.empty());
+    wm::UnregisterDisplayHotKey(top, 8);
+    wm::SetHotKeyService(nullptr);
+    EXPECT_TRUE(wm::RegisterHotKey(top, 7, wm::MOD_CONTROL, 'K'));
+    EXPECT_EQ(h.Display().HotKeyCount(), 1);
+    EXPECT_TRUE(service.registered.empty());
 }

@@ -4,7 +4,9 @@
 #include <system_error>
 #include <vector>
 
+#include "os/UserFolders.h"
 #include "skin/controls/DialogControls.h"
+#include "vcl/MessageBox.h"
 #include "vcl/TLabel.h"
 
 namespace skin {
@@ -25,31 +27,36 @@ TSavePictureForm::TSavePictureForm(TComponent* owner, TSkinData* skinData)
     : vcl::TForm(owner), skinData_(skinData) {
     SetBorderStyle(vcl::bsDialog);
     SetPosition(vcl::poScreenCenter);
-    SetClientSize(460, 320);
-    folderBar_ = MakeDialogControl<TSkinPanel>(this, skinData, {10, 10, 450, 32});
-    folderBar_->SetBorderStyle(bvLowered);
-    folderBar_->SetCaptionMode(true);
-    list_ = MakeDialogControl<TSkinListBox>(this, skinData, {10, 40, 270, 240});
+    SetClientSize(580, 320);
+    auto* folderLabel = new vcl::TLabel(this);
+    folderLabel->SetParent(this);
+    folderLabel->SetBounds(10, 14, 50, 16);
+    folderLabel->SetCaption("Ordner:");
+    folderEdit_ = MakeDialogControl<TSkinEdit>(this, skinData, {60, 11, 570, 31});
+    home_ = MakePlace("Persönlicher Ordner", 40, os::HomeFolder());
+    pictures_ = MakePlace("Bilder", 70, os::UserFolder("PICTURES"));
+    desktop_ = MakePlace("Schreibtisch", 100, os::UserFolder("DESKTOP"));
+    list_ = MakeDialogControl<TSkinListBox>(this, skinData, {150, 40, 400, 240});
     list_->OnChange = [this](vcl::TObject*) { RowSelected(); };
     list_->OnDblClick = [this](vcl::TObject*) { OpenRow(list_->ItemIndex()); };
-    preview_ = MakeDialogControl<TPicturePreview>(this, skinData, {280, 40, 450, 190});
+    preview_ = MakeDialogControl<TPicturePreview>(this, skinData, {410, 40, 570, 190});
     auto* nameLabel = new vcl::TLabel(this);
     nameLabel->SetParent(this);
-    nameLabel->SetBounds(10, 252, 60, 16);
+    nameLabel->SetBounds(150, 252, 60, 16);
     nameLabel->SetCaption("Dateiname:");
-    name_ = MakeDialogControl<TSkinEdit>(this, skinData, {80, 250, 270, 270});
+    name_ = MakeDialogControl<TSkinEdit>(this, skinData, {220, 250, 400, 270});
     auto* typeLabel = new vcl::TLabel(this);
     typeLabel->SetParent(this);
-    typeLabel->SetBounds(10, 284, 60, 16);
+    typeLabel->SetBounds(150, 284, 60, 16);
     typeLabel->SetCaption("Dateityp:");
-    filter_ = MakeDialogControl<TSkinComboBox>(this, skinData, {80, 282, 270, 302});
+    filter_ = MakeDialogControl<TSkinComboBox>(this, skinData, {220, 282, 400, 302});
     filter_->SetItems({"JPG (*.jpg)"});
     filter_->SetItemIndex(0);
-    save_ = MakeDialogControl<TSkinButton>(this, skinData, {290, 248, 450, 273});
+    save_ = MakeDialogControl<TSkinButton>(this, skinData, {410, 248, 570, 273});
     save_->SetCaption("Speichern");
     save_->SetDefault(true);
     save_->OnClick = [this](vcl::TObject*) { Accept(); };
-    cancel_ = MakeDialogControl<TSkinButton>(this, skinData, {290, 280, 450, 305});
+    cancel_ = MakeDialogControl<TSkinButton>(this, skinData, {410, 280, 570, 305});
     cancel_->SetCaption("Abbrechen");
     cancel_->SetCancel(true);
     cancel_->SetModalResult(vcl::mrCancel);
@@ -58,9 +65,18 @@ TSavePictureForm::TSavePictureForm(TComponent* owner, TSkinData* skinData)
     SetFolder(fs::current_path(ec));
 }
 
+TSkinButton* TSavePictureForm::MakePlace(const char* caption, int top, const std::string& folder) {
+    auto* button = MakeDialogControl<TSkinButton>(this, skinData_, {10, top, 140, top + 25});
+    button->SetCaption(caption);
+    button->OnClick = [this, folder](vcl::TObject*) { SetFolder(folder); };
+    return button;
+}
+
 void TSavePictureForm::SetFolder(const fs::path& folder) {
-    folder_ = folder;
-    folderBar_->SetCaption(folder_.string());
+    // "/a/b/.." and "/a/b/" are shown and listed as "/a" and "/a/b".
+    folder_ = folder.lexically_normal();
+    if (folder_.has_relative_path() && folder_.filename().empty()) folder_ = folder_.parent_path();
+    folderEdit_->SetEditText(folder_.string());
     FillList();
 }
 
@@ -108,16 +124,36 @@ void TSavePictureForm::RowSelected() {
 }
 
 std::string TSavePictureForm::PathForName(const std::string& name) const {
-    fs::path p(name);
+    fs::path p(os::ExpandHome(name));
     if (!p.has_extension()) p += ".jpg";
     return (p.is_absolute() ? p : folder_ / p).string();
 }
 
+bool TSavePictureForm::OpenTypedFolder() {
+    const std::string typed = folderEdit_->EditText();
+    fs::path folder(os::ExpandHome(typed));
+    if (folder.is_relative()) folder = folder_ / folder;
+    std::error_code ec;
+    if (!typed.empty() && fs::is_directory(folder, ec)) {
+        SetFolder(folder);
+        return true;
+    }
+    folderEdit_->SetEditText(folder_.string());
+    vcl::MessageBox("Der Ordner \"" + typed + "\" ist nicht vorhanden.", Caption(), vcl::MB_OK);
+    return false;
+}
+
 void TSavePictureForm::Accept() {
+    if (ActiveControl() == folderEdit_) {
+        OpenTypedFolder();
+        SetActiveControl(name_);
+        return;
+    }
     std::string name = name_->EditText();
     if (name.empty()) return;
     std::error_code ec;
-    fs::path typed = fs::path(name).is_absolute() ? fs::path(name) : folder_ / name;
+    fs::path typed(os::ExpandHome(name));
+    if (typed.is_relative()) typed = folder_ / typed;
     if (fs::is_directory(typed, ec)) {  // a folder's name opens it
         SetFolder(typed);
         name_->SetEditText("");

@@ -1,5 +1,7 @@
 #include "wm/headless/HeadlessDisplay.h"
 
+#include <poll.h>
+
 #include <algorithm>
 
 #include "wm/MessageLoop.h"
@@ -48,10 +50,24 @@ bool HeadlessDisplay::RunScriptStep(std::optional<uint64_t> deadline) {
     return true;
 }
 
+bool HeadlessDisplay::DispatchWatches(int realTimeoutMs) {
+    // Watched descriptors (a test's private message bus) are real: they are looked at
+    // before the script, and waited for in real time only when the script is used up.
+    if (Watches().Empty()) return false;
+    std::vector<pollfd> fds;
+    int timeout = realTimeoutMs;
+    Watches().Prepare(fds, timeout);
+    if (timeout > realTimeoutMs) timeout = realTimeoutMs;
+    if (poll(fds.data(), fds.size(), timeout) < 0) return false;
+    return Watches().Dispatch(fds.data(), fds.size());
+}
+
 void HeadlessDisplay::WaitForInput(std::optional<uint64_t> deadline) {
+    if (DispatchWatches(0)) return;
     if (deadline && *deadline <= now_) return;
-    if (!RunScriptStep(deadline))
-        throw HeadlessStall("a message loop waits for input, but the test queued none");
+    if (RunScriptStep(deadline)) return;
+    if (DispatchWatches(kWatchWaitMs)) return;
+    throw HeadlessStall("a message loop waits for input, but the test queued none");
 }
 
 HeadlessDisplay::Surface* HeadlessDisplay::Find(SurfaceId id) {

@@ -99,6 +99,9 @@ private:
         InputEvent event;
     };
     Surface* Find(SurfaceId id);
+    // Calls the watches whose descriptors are ready, waiting at most this long for one.
+    bool DispatchWatches(int realTimeoutMs);
+    static constexpr int kWatchWaitMs = 10000;
 
     TRect screen_;
     TRect workArea_;

@@ -67,6 +67,7 @@ public:
     void UnregisterHotKey(HWND window, int id) override;
     bool TranslucencyAvailable() const override;
     void SetSurfaceOpacity(SurfaceId surface, uint8_t opacity) override;
+    std::string PortalWindowHandle(SurfaceId surface) const override;  // X11Portal.cpp
     uint64_t Now() const override;
     void WaitForInput(std::optional<uint64_t> deadline) override;
 

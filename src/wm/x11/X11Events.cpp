@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "wm/x11/SessionSignals.h"
 #include "wm/x11/X11Atoms.h"
@@ -53,9 +54,13 @@ void X11Display::WaitForInput(std::optional<uint64_t> deadline) {
             continue;
         }
         XFlush(dpy_);
-        pollfd fds[2] = {{ConnectionNumber(dpy_), POLLIN, 0}, {signals_->ReadFd(), POLLIN, 0}};
+        std::vector<pollfd> fds = {{ConnectionNumber(dpy_), POLLIN, 0}};
+        if (signals_->ReadFd() >= 0) fds.push_back({signals_->ReadFd(), POLLIN, 0});
+        const size_t own = fds.size();
         int timeout = deadline ? static_cast<int>(std::min<uint64_t>(*deadline - now, 60000)) : -1;
-        poll(fds, signals_->ReadFd() >= 0 ? 2 : 1, timeout);
+        Watches().Prepare(fds, timeout);  // the desktop's message bus
+        poll(fds.data(), fds.size(), timeout);
+        if (Watches().Dispatch(fds.data() + own, fds.size() - own)) fed_ = true;
     }
 }
 
