@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "chart/ResampleFilters.h"
@@ -124,4 +125,42 @@ TEST(TentFilter, MatchesItsDefinitionPixelForPixel) {
     const gfx::Bitmap expected = ReferenceTent(scratch, 23, 15);
     for (int y = 0; y < 15; ++y)
         for (int x = 0; x < 23; ++x) ASSERT_EQ(target.Pixel(x, y), expected.Pixel(x, y)) << x << "," << y;
+}
+
+TEST(TentFilter, MatchesItsDefinitionWhereRowsRepeatInParts) {
+    // A halving wider than one group of columns the fast path takes together, and a
+    // reduction by another ratio; rows equal to the one above in some places only.
+    for (auto [sw, sh, w, h] : {std::array<int, 4>{150, 40, 75, 20}, std::array<int, 4>{157, 41, 75, 20}}) {
+        gfx::Bitmap scratch(sw, sh), target(w, h);
+        uint32_t seed = 99;
+        for (int y = 0; y < sh; ++y)
+            for (int x = 0; x < sw * 3; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const bool repeat = y > 0 && (x / 3) % 70 < 40 + y;
+                scratch.Row(y)[x] = repeat ? scratch.Row(y - 1)[x] : uint8_t(seed >> 24);
+            }
+        TentFilterReduce(scratch, target);
+        const gfx::Bitmap expected = ReferenceTent(scratch, w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) ASSERT_EQ(target.Pixel(x, y), expected.Pixel(x, y)) << sw << ": " << x << "," << y;
+    }
+}
+
+TEST(BoxFilter, MatchesItsDefinitionOnNoise) {
+    // An odd source width: its last column is not read.
+    gfx::Bitmap scratch(75, 10), target(37, 5);
+    uint32_t seed = 7;
+    for (int y = 0; y < 10; ++y)
+        for (int x = 0; x < 75 * 3; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            scratch.Row(y)[x] = uint8_t(seed >> 24);
+        }
+    BoxFilterReduce(scratch, target);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 37; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const uint8_t* a = scratch.Row(2 * y) + 6 * x + c;
+                const uint8_t* b = scratch.Row(2 * y + 1) + 6 * x + c;
+                ASSERT_EQ(target.Row(y)[3 * x + c], (a[0] + a[3] + b[0] + b[3]) >> 2) << x << "," << y << "," << c;
+            }
 }
