@@ -84,11 +84,6 @@ void ReduceColumn(const uint8_t* in, const TCList& list, float* out) {
 void ReduceRowColumns(const uint8_t* in, int sourceWidth, const uint8_t* aboveIn, const float* aboveMid,
                       const TCLArray& columns, const ColumnPlan& plan, float* mid) {
     const int w = int(columns.size());
-    const size_t rowBytes = size_t(sourceWidth) * 3;
-    if (aboveIn && std::memcmp(in, aboveIn, rowBytes) == 0) {
-        std::memcpy(mid, aboveMid, sizeof(float) * 3 * size_t(w));
-        return;
-    }
     auto irregular = plan.irregular.begin();
     for (int x0 = 0, chunk = 0; x0 < w; x0 += kernels::kChunk, ++chunk) {
         const int x1 = std::min(w, x0 + kernels::kChunk);
@@ -106,41 +101,58 @@ void ReduceRowColumns(const uint8_t* in, int sourceWidth, const uint8_t* aboveIn
 
 // The column pass's rows, kept for the few target rows that read them. A row is computed
 // when first asked for; a halving asks in increasing order, so the row above is usually
-// still there to be compared with.
+// still there to be compared with. A row equal to the one above shares its buffer.
 class MidRows {
 public:
+    // Rows remembered, and buffers: a list spans at most five rows, and a new row always
+    // finds a buffer none of the other seven uses.
     static constexpr int kSlots = 8;
 
     MidRows(const gfx::Bitmap& source, const TCLArray& columns)
         : source_(source), columns_(columns), plan_(PlanColumns(columns, source.Width())),
-          width_(int(columns.size())), data_(size_t(kSlots) * Pitch()) {
+          pitch_(size_t(3 * columns.size() + 8)), data_(size_t(kSlots) * pitch_) {
         tags_.fill(-1);
+        buffers_.fill(0);
     }
 
     const float* Row(int m) {
         const size_t slot = size_t(m % kSlots);
-        float* row = data_.data() + slot * Pitch();
-        if (tags_[slot] == m) return row;
-        const uint8_t* aboveIn = nullptr;
-        const float* aboveMid = nullptr;
-        if (m > 0 && tags_[size_t((m - 1) % kSlots)] == m - 1) {
-            aboveIn = source_.Row(m - 1);
-            aboveMid = data_.data() + size_t((m - 1) % kSlots) * Pitch();
+        if (tags_[slot] == m) return Buffer(buffers_[slot]);
+        const size_t aboveSlot = size_t((m + kSlots - 1) % kSlots);
+        const bool aboveKnown = m > 0 && tags_[aboveSlot] == m - 1;
+        const uint8_t* in = source_.Row(m);
+        tags_[slot] = -1;
+        if (aboveKnown && std::memcmp(in, source_.Row(m - 1), size_t(source_.Width()) * 3) == 0) {
+            buffers_[slot] = buffers_[aboveSlot];
+        } else {
+            buffers_[slot] = FreeBuffer();
+            ReduceRowColumns(in, source_.Width(), aboveKnown ? source_.Row(m - 1) : nullptr,
+                             aboveKnown ? Buffer(buffers_[aboveSlot]) : nullptr, columns_, plan_,
+                             Buffer(buffers_[slot]));
         }
-        ReduceRowColumns(source_.Row(m), source_.Width(), aboveIn, aboveMid, columns_, plan_, row);
         tags_[slot] = m;
-        return row;
+        return Buffer(buffers_[slot]);
     }
 
 private:
-    size_t Pitch() const { return size_t(3 * width_ + 8); }
+    float* Buffer(int b) { return data_.data() + size_t(b) * pitch_; }
+
+    int FreeBuffer() const {
+        for (int b = 0; b < kSlots; ++b) {
+            bool used = false;
+            for (int s = 0; s < kSlots; ++s) used = used || (tags_[size_t(s)] >= 0 && buffers_[size_t(s)] == b);
+            if (!used) return b;
+        }
+        return 0;  // not reached: at most seven rows are remembered besides the new one
+    }
 
     const gfx::Bitmap& source_;
     const TCLArray& columns_;
     ColumnPlan plan_;
-    int width_;
+    size_t pitch_;
     std::vector<float> data_;
     std::array<int, kSlots> tags_{};
+    std::array<int, kSlots> buffers_{};
 };
 
 }  // namespace
