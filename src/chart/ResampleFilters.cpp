@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 
 #include "chart/ResampleKernels.h"
 
@@ -110,7 +111,7 @@ public:
 
     MidRows(const gfx::Bitmap& source, const TCLArray& columns)
         : source_(source), columns_(columns), plan_(PlanColumns(columns, source.Width())),
-          pitch_(size_t(3 * columns.size() + 8)), data_(size_t(kSlots) * pitch_) {
+          pitch_(size_t(3 * columns.size() + 8)), data_(std::make_unique_for_overwrite<float[]>(size_t(kSlots) * pitch_)) {
         tags_.fill(-1);
         buffers_.fill(0);
     }
@@ -135,7 +136,7 @@ public:
     }
 
 private:
-    float* Buffer(int b) { return data_.data() + size_t(b) * pitch_; }
+    float* Buffer(int b) { return data_.get() + size_t(b) * pitch_; }
 
     int FreeBuffer() const {
         for (int b = 0; b < kSlots; ++b) {
@@ -150,7 +151,7 @@ private:
     const TCLArray& columns_;
     ColumnPlan plan_;
     size_t pitch_;
-    std::vector<float> data_;
+    std::unique_ptr<float[]> data_;  // every row is written before it is read
     std::array<int, kSlots> tags_{};
     std::array<int, kSlots> buffers_{};
 };
