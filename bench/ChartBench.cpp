@@ -16,6 +16,7 @@
 
 #include "chart/ChartHost.h"
 #include "chart/ResampleFilters.h"
+#include "chart/ResampleKernels.h"
 #include "chart/TPieChart.h"
 #include "gfx/ImageFile.h"
 #include "gfx/PngCodec.h"
@@ -133,17 +134,29 @@ gfx::Bitmap PatternScratch() {
     return scratch;
 }
 
-// The two filters alone, on the scratch of a smoothed paint.
+// The two filters alone, on the scratch of a smoothed paint; with the AVX2 loops (where
+// the processor has them) and with the plain ones.
 void BM_Filter(benchmark::State& state) {
     const gfx::Bitmap scratch = PatternScratch();
     gfx::Bitmap target(kWidth, kHeight);
+    if (chart::kernels::UseAvx2(state.range(1) != 0) != (state.range(1) != 0)) {
+        state.SkipWithError("no AVX2 here");
+        return;
+    }
     for (auto _ : state) {
         if (state.range(0) == chart::aaLo) chart::BoxFilterReduce(scratch, target);
         else chart::TentFilterReduce(scratch, target);
         benchmark::DoNotOptimize(target.Data());
     }
+    chart::kernels::UseAvx2(true);
 }
-BENCHMARK(BM_Filter)->ArgName("aa")->Arg(chart::aaLo)->Arg(chart::aaHi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Filter)
+    ->ArgNames({"aa", "avx2"})
+    ->Args({chart::aaLo, 1})
+    ->Args({chart::aaHi, 1})
+    ->Args({chart::aaLo, 0})
+    ->Args({chart::aaHi, 0})
+    ->Unit(benchmark::kMillisecond);
 
 // The same reductions by pixman's separable convolution filter: the same scratch picture
 // (its 24-bit rows as they are, or copied to pixman's 32-bit format beforehand), scaled by

@@ -219,10 +219,14 @@ VELMORA_AVX2 void BoxRowAvx2(const uint8_t* a, const uint8_t* b, int width, uint
     BoxRowBody<CompactPairsAvx2>(a, b, width, means, out);
 }
 
-KernelSet Choose() {
-    KernelSet set;
+bool HasAvx2() {
     __builtin_cpu_init();
-    if (__builtin_cpu_supports("avx2")) {
+    return __builtin_cpu_supports("avx2");
+}
+
+KernelSet Choose(bool avx2) {
+    KernelSet set;
+    if (avx2 && HasAvx2()) {
         set.chunk = ReduceHalvingChunkAvx2;
         set.sumRows = SumRowsAvx2;
         set.boxRow = BoxRowAvx2;
@@ -230,11 +234,11 @@ KernelSet Choose() {
     return set;
 }
 #else
-KernelSet Choose() { return {}; }
+KernelSet Choose(bool) { return {}; }
 #endif
 
-const KernelSet& Kernels() {
-    static const KernelSet set = Choose();
+KernelSet& Kernels() {
+    static KernelSet set = Choose(true);
     return set;
 }
 
@@ -251,6 +255,11 @@ void SumRows(const RowTerms& terms, int count, float* sums, uint8_t* out) {
 
 void BoxRow(const uint8_t* a, const uint8_t* b, int width, uint8_t* means, uint8_t* out) {
     Kernels().boxRow(a, b, width, means, out);
+}
+
+bool UseAvx2(bool on) {
+    Kernels() = Choose(on);
+    return Kernels().chunk != ReduceHalvingChunkPlain;
 }
 
 }  // namespace chart::kernels

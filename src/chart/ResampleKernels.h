@@ -58,6 +58,11 @@ struct RowTerms {
 };
 void SumRows(const RowTerms& terms, int count, float* sums, uint8_t* out);
 
+// Whether the AVX2 versions of the loops run (when the processor has AVX2, the default).
+// Tests and benchmarks switch them off to check and measure the plain ones; returns
+// whether they now run.
+bool UseAvx2(bool on);
+
 // One target row of the box filter: target pixel x is the truncated mean of source pixels
 // 2x and 2x + 1 of rows a and b. `means` has room for 6 x width bytes.
 void BoxRow(const uint8_t* a, const uint8_t* b, int width, uint8_t* means, uint8_t* out);

@@ -5,8 +5,24 @@
 #include <cmath>
 
 #include "chart/ResampleFilters.h"
+#include "chart/ResampleKernels.h"
 
 using namespace chart;
+
+namespace {
+
+// Runs a check with the plain loops and, where the processor has them, the AVX2 ones.
+template <class Check>
+void WithEachKernelSet(Check&& check) {
+    for (bool avx2 : {false, true}) {
+        if (kernels::UseAvx2(avx2) != avx2) continue;
+        SCOPED_TRACE(avx2 ? "AVX2 loops" : "plain loops");
+        check();
+    }
+    kernels::UseAvx2(true);
+}
+
+}  // namespace
 
 TEST(BoxFilter, MeanOfFourTruncated) {
     gfx::Bitmap scratch(4, 2), target(2, 1);
@@ -121,10 +137,12 @@ TEST(TentFilter, MatchesItsDefinitionPixelForPixel) {
             seed = seed * 1664525u + 1013904223u;
             scratch.Row(y)[x] = (y % 7 == 3) ? scratch.Row(y - 1)[x] : (x < 30 ? 200 : uint8_t(seed >> 24));
         }
-    TentFilterReduce(scratch, target);
     const gfx::Bitmap expected = ReferenceTent(scratch, 23, 15);
-    for (int y = 0; y < 15; ++y)
-        for (int x = 0; x < 23; ++x) ASSERT_EQ(target.Pixel(x, y), expected.Pixel(x, y)) << x << "," << y;
+    WithEachKernelSet([&] {
+        TentFilterReduce(scratch, target);
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 23; ++x) ASSERT_EQ(target.Pixel(x, y), expected.Pixel(x, y)) << x << "," << y;
+    });
 }
 
 TEST(TentFilter, MatchesItsDefinitionWhereRowsRepeatInParts) {
@@ -139,10 +157,13 @@ TEST(TentFilter, MatchesItsDefinitionWhereRowsRepeatInParts) {
                 const bool repeat = y > 0 && (x / 3) % 70 < 40 + y;
                 scratch.Row(y)[x] = repeat ? scratch.Row(y - 1)[x] : uint8_t(seed >> 24);
             }
-        TentFilterReduce(scratch, target);
         const gfx::Bitmap expected = ReferenceTent(scratch, w, h);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) ASSERT_EQ(target.Pixel(x, y), expected.Pixel(x, y)) << sw << ": " << x << "," << y;
+        WithEachKernelSet([&] {
+            TentFilterReduce(scratch, target);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(target.Pixel(x, y), expected.Pixel(x, y)) << sw << ": " << x << "," << y;
+        });
     }
 }
 
@@ -155,12 +176,14 @@ TEST(BoxFilter, MatchesItsDefinitionOnNoise) {
             seed = seed * 1664525u + 1013904223u;
             scratch.Row(y)[x] = uint8_t(seed >> 24);
         }
-    BoxFilterReduce(scratch, target);
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 37; ++x)
-            for (int c = 0; c < 3; ++c) {
-                const uint8_t* a = scratch.Row(2 * y) + 6 * x + c;
-                const uint8_t* b = scratch.Row(2 * y + 1) + 6 * x + c;
-                ASSERT_EQ(target.Row(y)[3 * x + c], (a[0] + a[3] + b[0] + b[3]) >> 2) << x << "," << y << "," << c;
-            }
+    WithEachKernelSet([&] {
+        BoxFilterReduce(scratch, target);
+        for (int y = 0; y < 5; ++y)
+            for (int x = 0; x < 37; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const uint8_t* a = scratch.Row(2 * y) + 6 * x + c;
+                    const uint8_t* b = scratch.Row(2 * y + 1) + 6 * x + c;
+                    ASSERT_EQ(target.Row(y)[3 * x + c], (a[0] + a[3] + b[0] + b[3]) >> 2) << x << "," << y << "," << c;
+                }
+    });
 }
