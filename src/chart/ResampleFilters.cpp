@@ -182,9 +182,25 @@ void BoxFilterReduce(const gfx::Bitmap& source, gfx::Bitmap& target) {
     const int w = std::min(target.Width(), source.Width() / 2);
     const int h = std::min(target.Height(), source.Height() / 2);
     if (w <= 0) return;
-    std::vector<uint8_t> means(size_t(6 * w));
-    for (int y = 0; y < h; ++y)
-        kernels::BoxRow(source.Row(2 * y), source.Row(2 * y + 1), w, means.data(), target.Row(y));
+    // Groups of target pixels whose two source rows repeat those of the row above take
+    // that row's result (backgrounds, the inside of slices).
+    constexpr int kGroup = 64;
+    std::vector<uint8_t> means(size_t(6 * std::min(w, kGroup)));
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* a = source.Row(2 * y);
+        const uint8_t* b = source.Row(2 * y + 1);
+        uint8_t* out = target.Row(y);
+        for (int x0 = 0; x0 < w; x0 += kGroup) {
+            const int n = std::min(kGroup, w - x0);
+            const size_t first = size_t(6 * x0), bytes = size_t(6 * n);
+            if (y > 0 && std::memcmp(a + first, source.Row(2 * y - 2) + first, bytes) == 0 &&
+                std::memcmp(b + first, source.Row(2 * y - 1) + first, bytes) == 0) {
+                std::memcpy(out + 3 * x0, target.Row(y - 1) + 3 * x0, size_t(3 * n));
+                continue;
+            }
+            kernels::BoxRow(a + first, b + first, n, means.data(), out + 3 * x0);
+        }
+    }
 }
 
 void TentFilterReduce(const gfx::Bitmap& source, gfx::Bitmap& target) {

@@ -168,18 +168,20 @@ TEST(TentFilter, MatchesItsDefinitionWhereRowsRepeatInParts) {
 }
 
 TEST(BoxFilter, MatchesItsDefinitionOnNoise) {
-    // An odd source width: its last column is not read.
-    gfx::Bitmap scratch(75, 10), target(37, 5);
+    // An odd source width (its last column is not read), wider than a group of pixels the
+    // filter takes together; rows that repeat the two above in some places only.
+    gfx::Bitmap scratch(301, 12), target(150, 6);
     uint32_t seed = 7;
-    for (int y = 0; y < 10; ++y)
-        for (int x = 0; x < 75 * 3; ++x) {
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 301 * 3; ++x) {
             seed = seed * 1664525u + 1013904223u;
-            scratch.Row(y)[x] = uint8_t(seed >> 24);
+            const bool repeat = y >= 2 && (y % 2 == 0 || (x / 3) % 150 < 60 + 8 * y);
+            scratch.Row(y)[x] = repeat ? scratch.Row(y - 2)[x] : uint8_t(seed >> 24);
         }
     WithEachKernelSet([&] {
         BoxFilterReduce(scratch, target);
-        for (int y = 0; y < 5; ++y)
-            for (int x = 0; x < 37; ++x)
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 150; ++x)
                 for (int c = 0; c < 3; ++c) {
                     const uint8_t* a = scratch.Row(2 * y) + 6 * x + c;
                     const uint8_t* b = scratch.Row(2 * y + 1) + 6 * x + c;
