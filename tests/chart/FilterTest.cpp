@@ -148,7 +148,8 @@ TEST(TentFilter, MatchesItsDefinitionPixelForPixel) {
 TEST(TentFilter, MatchesItsDefinitionWhereRowsRepeatInParts) {
     // A halving wider than one group of columns the fast path takes together, and a
     // reduction by another ratio; rows equal to the one above in some places only.
-    for (auto [sw, sh, w, h] : {std::array<int, 4>{150, 40, 75, 20}, std::array<int, 4>{157, 41, 75, 20}}) {
+    for (const std::array<int, 4>& size : {std::array<int, 4>{150, 40, 75, 20}, std::array<int, 4>{157, 41, 75, 20}}) {
+        const int sw = size[0], sh = size[1], w = size[2], h = size[3];
         gfx::Bitmap scratch(sw, sh), target(w, h);
         uint32_t seed = 99;
         for (int y = 0; y < sh; ++y)
