@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -49,6 +50,7 @@ struct Server {
         if (pipe(fds) != 0) return;
         pid = fork();
         if (pid == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);  // gone with the benchmark, however it ends
             close(fds[0]);
             int devnull = open("/dev/null", O_WRONLY);
             dup2(devnull, 2);
@@ -116,6 +118,7 @@ public:
         const std::string velmora = VelmoraPath();
         pid_ = fork();
         if (pid_ == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
             setenv("DISPLAY", server_.name.c_str(), 1);
             execl(velmora.c_str(), velmora.c_str(), static_cast<char*>(nullptr));
             _exit(127);
