@@ -56,7 +56,8 @@ VELMORA_INLINE void ReduceHalvingChunkBody(const uint8_t* in, int sourceWidth, i
     // channel floats, so every term of the sum reads a contiguous array.
     uint8_t even[kValueRoom], odd[kValueRoom];
     const int n = x1 - x0;
-    if (2 * x0 - 1 >= 0 && 2 * x1 + 1 < sourceWidth) {
+    // The splits read at most into pixel 2 x1 + 2; nearer the row's end, pixel by pixel.
+    if (2 * x0 - 1 >= 0 && 2 * x1 + 2 < sourceWidth) {
         SplitPairs()(in, x0, 0, n, even, odd);
     } else {
         for (int l = 0; l <= n; ++l) {
@@ -181,8 +182,7 @@ struct SplitPairsAvx2 {
         const __m128i pickOdd = _mm_setr_epi8(0, 1, 2, 6, 7, 8, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
         const __m128i pickEven = _mm_setr_epi8(3, 4, 5, 9, 10, 11, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1);
         int l = first;
-        // The load reaches four bytes into pixel 2(x0 + l) + 3, the last one read by the
-        // plain version of pair l + 1: the same bytes of the row, so no bound is passed.
+        // The load reaches one byte into pixel 2(x0 + l) + 4, at most 2 x1 + 2.
         for (; l + 1 <= last; l += 2) {
             const __m128i v = Load16(in + 6 * (x0 + l) - 3);
             const uint64_t o = uint64_t(_mm_cvtsi128_si64(_mm_shuffle_epi8(v, pickOdd)));
