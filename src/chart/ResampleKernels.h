@@ -29,7 +29,6 @@ inline float RoundToByte(float sum) {
 class HalvingWeights {
 public:
     void Resize(int width) {
-        width_ = width;
         for (auto& w : weights_) w.assign(size_t(3 * width + 8), 0.0f);
     }
     void Set(int k, int x, float weight) {
@@ -38,7 +37,6 @@ public:
     const float* Row(int k) const { return weights_[size_t(k)].data(); }
 
 private:
-    int width_ = 0;
     std::array<std::vector<float>, 4> weights_;
 };
 
