@@ -6,7 +6,9 @@
 //      ChartBench --screenshots docs/screenshots   (writes the chart-*.png pictures)
 
 #include <benchmark/benchmark.h>
+#include <pixman.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "chart/ChartHost.h"
 #include "chart/ResampleFilters.h"
+#include "chart/ResampleKernels.h"
 #include "chart/TPieChart.h"
 #include "gfx/ImageFile.h"
 #include "gfx/PngCodec.h"
@@ -117,18 +120,98 @@ void BM_HoverMoveAcrossSlices(benchmark::State& state) {
 }
 BENCHMARK(BM_HoverMoveAcrossSlices)->Unit(benchmark::kMicrosecond);
 
-// The two filters alone, on the scratch of a smoothed paint.
-void BM_Filter(benchmark::State& state) {
-    gfx::Bitmap scratch(2 * kWidth, 2 * kHeight), target(kWidth, kHeight);
+// The scratch picture the filter benchmarks reduce: a pattern that changes from pixel to
+// pixel and row to row, so no filter finds anything to reuse.
+gfx::Bitmap PatternScratch() {
+    gfx::Bitmap scratch(2 * kWidth, 2 * kHeight);
     for (int y = 0; y < scratch.Height(); ++y)
-        for (int x = 0; x < scratch.Width(); ++x) scratch.Row(y)[3 * x + 1] = uint8_t(x ^ y);
+        for (int x = 0; x < scratch.Width(); ++x) {
+            uint8_t* p = scratch.Row(y) + 3 * x;
+            p[0] = uint8_t(x + 3 * y);
+            p[1] = uint8_t(x ^ y);
+            p[2] = uint8_t(7 * x - y);
+        }
+    return scratch;
+}
+
+// The two filters alone, on the scratch of a smoothed paint; with the AVX2 loops (where
+// the processor has them) and with the plain ones.
+void BM_Filter(benchmark::State& state) {
+    const gfx::Bitmap scratch = PatternScratch();
+    gfx::Bitmap target(kWidth, kHeight);
+    if (chart::kernels::UseAvx2(state.range(1) != 0) != (state.range(1) != 0)) {
+        state.SkipWithError("no AVX2 here");
+        return;
+    }
     for (auto _ : state) {
         if (state.range(0) == chart::aaLo) chart::BoxFilterReduce(scratch, target);
         else chart::TentFilterReduce(scratch, target);
         benchmark::DoNotOptimize(target.Data());
     }
+    chart::kernels::UseAvx2(true);
 }
-BENCHMARK(BM_Filter)->ArgName("aa")->Arg(chart::aaLo)->Arg(chart::aaHi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Filter)
+    ->ArgNames({"aa", "avx2"})
+    ->Args({chart::aaLo, 1})
+    ->Args({chart::aaHi, 1})
+    ->Args({chart::aaLo, 0})
+    ->Args({chart::aaHi, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// The same reductions by pixman's separable convolution filter: the same scratch picture
+// (its 24-bit rows as they are, or copied to pixman's 32-bit format beforehand), scaled by
+// one half, a triangle (tent) or box kernel 4 or 2 source pixels wide, mirrored edges.
+void BM_PixmanFilter(benchmark::State& state) {
+    const bool tent = state.range(0) == chart::aaHi;
+    const bool wide = state.range(1) != 0;
+    const gfx::Bitmap scratch = PatternScratch();
+    const int sw = scratch.Width(), sh = scratch.Height();
+    std::vector<uint32_t> src32, dst32;
+    gfx::Bitmap target(kWidth, kHeight);
+    pixman_image_t *src, *dst;
+    if (wide) {
+        src32.resize(size_t(sw) * size_t(sh));
+        for (int y = 0; y < sh; ++y)
+            for (int x = 0; x < sw; ++x) {
+                const uint8_t* p = scratch.Row(y) + 3 * x;
+                src32[size_t(y) * size_t(sw) + size_t(x)] = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+            }
+        dst32.resize(size_t(kWidth) * kHeight);
+        src = pixman_image_create_bits(PIXMAN_x8r8g8b8, sw, sh, src32.data(), sw * 4);
+        dst = pixman_image_create_bits(PIXMAN_x8r8g8b8, kWidth, kHeight, dst32.data(), kWidth * 4);
+    } else {
+        // pixman only reads its bits; the cast is its interface's.
+        auto* bits = reinterpret_cast<uint32_t*>(const_cast<uint8_t*>(scratch.Data()));
+        src = pixman_image_create_bits(PIXMAN_r8g8b8, sw, sh, bits, scratch.Stride());
+        dst = pixman_image_create_bits(PIXMAN_r8g8b8, kWidth, kHeight, reinterpret_cast<uint32_t*>(target.Data()),
+                                       target.Stride());
+    }
+    pixman_transform_t scale;
+    pixman_transform_init_scale(&scale, pixman_double_to_fixed(2.0), pixman_double_to_fixed(2.0));
+    pixman_image_set_transform(src, &scale);
+    const pixman_kernel_t kernel = tent ? PIXMAN_KERNEL_LINEAR : PIXMAN_KERNEL_BOX;
+    int count = 0;
+    pixman_fixed_t* params = pixman_filter_create_separable_convolution(
+        &count, pixman_double_to_fixed(2.0), pixman_double_to_fixed(2.0), PIXMAN_KERNEL_IMPULSE,
+        PIXMAN_KERNEL_IMPULSE, kernel, kernel, 1, 1);
+    pixman_image_set_filter(src, PIXMAN_FILTER_SEPARABLE_CONVOLUTION, params, count);
+    free(params);
+    pixman_image_set_repeat(src, PIXMAN_REPEAT_REFLECT);
+    for (auto _ : state) {
+        pixman_image_composite32(PIXMAN_OP_SRC, src, nullptr, dst, 0, 0, 0, 0, 0, 0, kWidth, kHeight);
+        benchmark::DoNotOptimize(target.Data());
+        benchmark::DoNotOptimize(dst32.data());
+    }
+    pixman_image_unref(src);
+    pixman_image_unref(dst);
+}
+BENCHMARK(BM_PixmanFilter)
+    ->ArgNames({"aa", "32bit"})
+    ->Args({chart::aaLo, 0})
+    ->Args({chart::aaHi, 0})
+    ->Args({chart::aaLo, 1})
+    ->Args({chart::aaHi, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The floor of a smoothed paint: touching the 2x scratch bitmap's bytes once.
 void BM_ScratchCopyFloor(benchmark::State& state) {

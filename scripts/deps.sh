@@ -11,8 +11,9 @@ packages=(
   zlib1g-dev libjpeg-dev libpng-dev libcairo2-dev libblkid-dev libcups2-dev
   # fonts the program's font names resolve to
   fonts-liberation2 fonts-wine fonts-dejavu-core
-  # tests and benchmarks
-  libgtest-dev libgmock-dev libbenchmark-dev
+  # tests and benchmarks (the refresh latency benchmark sends keys with XTest and sees
+  # frames through DAMAGE)
+  libgtest-dev libgmock-dev libbenchmark-dev libxtst-dev libxdamage-dev
   # the include-layering check
   python3
   # end-to-end tests and the virtual display of run.sh

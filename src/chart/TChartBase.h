@@ -228,6 +228,9 @@ private:
     int legendTextWidth_ = 0;
     TRect plotRect_;
     gfx::Bitmap chartBitmap_;
+    // The supersampled picture of the on-screen chart, kept from one smoothed paint to the
+    // next: a fresh one would cost zeroing its pages (more than the drawing) every time.
+    gfx::Bitmap screenScratch_;
     std::unique_ptr<gfx::Bitmap> hitMask_;
     std::unique_ptr<gfx::Canvas> maskCanvas_;
 

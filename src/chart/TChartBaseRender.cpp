@@ -41,6 +41,7 @@ void TChartBase::Paint(gfx::Canvas& screen) {
         if (antiAlias_ != aaNone) {
             DrawToGraphic(chartBitmap_, antiAlias_, 0, 0, -1);
         } else {
+            screenScratch_ = gfx::Bitmap();
             chartBitmap_.SetFormat(gfx::PixelFormat::Bgr24);
             chartBitmap_.SetSize(w, h);
             RenderUnsmoothed(chartBitmap_, ClientRect(), borderWidth_, redrawLevel_ != 1);
@@ -71,7 +72,11 @@ void TChartBase::DrawToGraphic(gfx::Bitmap& graphic, TAntiAlias antiAlias, int w
     const bool smooth = antiAlias != aaNone && gw >= 2 && gh >= 2 &&
                         int64_t(gw) * gh * 4 <= gfx::Bitmap::kMaxPixels;
     if (smooth) {
-        gfx::Bitmap scratch(2 * gw, 2 * gh);
+        // The screen's scratch is kept for the next paint; a picture for elsewhere (any
+        // size) gets one of its own, freed at the end.
+        gfx::Bitmap exportScratch;
+        gfx::Bitmap& scratch = forScreen ? screenScratch_ : exportScratch;
+        scratch.SetSize(2 * gw, 2 * gh);
         {
             ScaleGuard scale(scaleFactor_, 2);
             gfx::Canvas canvas(scratch);

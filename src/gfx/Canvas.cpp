@@ -1,6 +1,7 @@
 #include "gfx/Canvas.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "base/Check.h"
 #include "gfx/Rasterizer.h"
@@ -8,10 +9,30 @@
 namespace gfx {
 namespace {
 
+// A run of one colour. Long runs (backgrounds, the slices of a supersampled chart) are
+// copied from a block of sixteen pixels, 48 bytes at a time, instead of pixel by pixel.
+void FillBgr(uint8_t* p, int count, uint8_t b, uint8_t g, uint8_t r) {
+    constexpr int kBlockPixels = 16;
+    if (count >= 2 * kBlockPixels) {
+        uint8_t block[3 * kBlockPixels];
+        for (int i = 0; i < kBlockPixels; ++i) {
+            block[3 * i] = b;
+            block[3 * i + 1] = g;
+            block[3 * i + 2] = r;
+        }
+        for (; count >= kBlockPixels; count -= kBlockPixels, p += sizeof block) std::memcpy(p, block, sizeof block);
+    }
+    for (int i = 0; i < count; ++i, p += 3) {
+        p[0] = b;
+        p[1] = g;
+        p[2] = r;
+    }
+}
+
 void ApplyBgr(uint8_t* p, int count, uint8_t b, uint8_t g, uint8_t r, RasterOp op) {
     switch (op) {
         case RasterOp::Copy:
-            for (int i = 0; i < count; ++i, p += 3) { p[0] = b; p[1] = g; p[2] = r; }
+            FillBgr(p, count, b, g, r);
             break;
         case RasterOp::Invert:
             for (int i = 0; i < count * 3; ++i) p[i] = uint8_t(~p[i]);

@@ -1,5 +1,7 @@
 #include "gfx/RasterRows.h"
 
+#include <cstddef>
+
 namespace gfx::raster::detail {
 
 void NormalizeRunsGeneral(Runs& runs) {
@@ -74,10 +76,50 @@ void SplitRowGeneral(const Runs& above, const Runs& current, const Runs& below, 
     SubtractRuns(current, interior, outline);
 }
 
+namespace {
+
+// Sorts by y, then x0. Outlines hold a few spans per row over about as many rows as spans
+// (a supersampled chart's walls: thousands): those are counted into their rows and each
+// row's handful is sorted where it lies, instead of comparing them all with each other.
+void SortSpans(Spans& spans) {
+    auto less = [](const Span& a, const Span& b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; };
+    constexpr size_t kFew = 64;
+    if (spans.size() < kFew) {
+        std::sort(spans.begin(), spans.end(), less);
+        return;
+    }
+    const auto [low, high] = std::minmax_element(spans.begin(), spans.end(),
+                                                 [](const Span& a, const Span& b) { return a.y < b.y; });
+    const int64_t top = low->y;
+    const int64_t rows = int64_t(high->y) - top + 1;
+    if (rows > 4 * int64_t(spans.size())) {
+        std::sort(spans.begin(), spans.end(), less);
+        return;
+    }
+    // ends[r]: first the count of row r - 1, then where row r starts, at last where it ends.
+    std::vector<uint32_t> ends(size_t(rows) + 1, 0);
+    for (const Span& span : spans) ++ends[size_t(span.y - top + 1)];
+    for (size_t r = 1; r < ends.size(); ++r) ends[r] += ends[r - 1];
+    Spans sorted(spans.size());
+    for (const Span& span : spans) sorted[ends[size_t(span.y - top)]++] = span;
+    size_t begin = 0;
+    for (size_t r = 0; r + 1 < ends.size(); ++r) {
+        const size_t end = ends[r];
+        if (end - begin > 16) {
+            std::sort(sorted.begin() + ptrdiff_t(begin), sorted.begin() + ptrdiff_t(end), less);
+        } else {
+            for (size_t i = begin + 1; i < end; ++i)
+                for (size_t j = i; j > begin && sorted[j].x0 < sorted[j - 1].x0; --j) std::swap(sorted[j], sorted[j - 1]);
+        }
+        begin = end;
+    }
+    spans.swap(sorted);
+}
+
+}  // namespace
+
 void SortAndMergeSpans(Spans& spans) {
-    std::sort(spans.begin(), spans.end(), [](const Span& a, const Span& b) {
-        return a.y != b.y ? a.y < b.y : a.x0 < b.x0;
-    });
+    SortSpans(spans);
     size_t kept = 0;
     for (size_t i = 0; i < spans.size(); ++i) {
         if (spans[i].x1 <= spans[i].x0) continue;

@@ -1,11 +1,28 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "chart/ResampleFilters.h"
+#include "chart/ResampleKernels.h"
 
 using namespace chart;
+
+namespace {
+
+// Runs a check with the plain loops and, where the processor has them, the AVX2 ones.
+template <class Check>
+void WithEachKernelSet(Check&& check) {
+    for (bool avx2 : {false, true}) {
+        if (kernels::UseAvx2(avx2) != avx2) continue;
+        SCOPED_TRACE(avx2 ? "AVX2 loops" : "plain loops");
+        check();
+    }
+    kernels::UseAvx2(true);
+}
+
+}  // namespace
 
 TEST(BoxFilter, MeanOfFourTruncated) {
     gfx::Bitmap scratch(4, 2), target(2, 1);
@@ -120,8 +137,56 @@ TEST(TentFilter, MatchesItsDefinitionPixelForPixel) {
             seed = seed * 1664525u + 1013904223u;
             scratch.Row(y)[x] = (y % 7 == 3) ? scratch.Row(y - 1)[x] : (x < 30 ? 200 : uint8_t(seed >> 24));
         }
-    TentFilterReduce(scratch, target);
     const gfx::Bitmap expected = ReferenceTent(scratch, 23, 15);
-    for (int y = 0; y < 15; ++y)
-        for (int x = 0; x < 23; ++x) ASSERT_EQ(target.Pixel(x, y), expected.Pixel(x, y)) << x << "," << y;
+    WithEachKernelSet([&] {
+        TentFilterReduce(scratch, target);
+        for (int y = 0; y < 15; ++y)
+            for (int x = 0; x < 23; ++x) ASSERT_EQ(target.Pixel(x, y), expected.Pixel(x, y)) << x << "," << y;
+    });
+}
+
+TEST(TentFilter, MatchesItsDefinitionWhereRowsRepeatInParts) {
+    // A halving wider than one group of columns the fast path takes together, and a
+    // reduction by another ratio; rows equal to the one above in some places only.
+    for (const std::array<int, 4>& size : {std::array<int, 4>{150, 40, 75, 20}, std::array<int, 4>{157, 41, 75, 20}}) {
+        const int sw = size[0], sh = size[1], w = size[2], h = size[3];
+        gfx::Bitmap scratch(sw, sh), target(w, h);
+        uint32_t seed = 99;
+        for (int y = 0; y < sh; ++y)
+            for (int x = 0; x < sw * 3; ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                const bool repeat = y > 0 && (x / 3) % 70 < 40 + y;
+                scratch.Row(y)[x] = repeat ? scratch.Row(y - 1)[x] : uint8_t(seed >> 24);
+            }
+        const gfx::Bitmap expected = ReferenceTent(scratch, w, h);
+        WithEachKernelSet([&] {
+            TentFilterReduce(scratch, target);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(target.Pixel(x, y), expected.Pixel(x, y)) << sw << ": " << x << "," << y;
+        });
+    }
+}
+
+TEST(BoxFilter, MatchesItsDefinitionOnNoise) {
+    // An odd source width (its last column is not read), wider than a group of pixels the
+    // filter takes together; rows that repeat the two above in some places only.
+    gfx::Bitmap scratch(301, 12), target(150, 6);
+    uint32_t seed = 7;
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 301 * 3; ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            const bool repeat = y >= 2 && (y % 2 == 0 || (x / 3) % 150 < 60 + 8 * y);
+            scratch.Row(y)[x] = repeat ? scratch.Row(y - 2)[x] : uint8_t(seed >> 24);
+        }
+    WithEachKernelSet([&] {
+        BoxFilterReduce(scratch, target);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 150; ++x)
+                for (int c = 0; c < 3; ++c) {
+                    const uint8_t* a = scratch.Row(2 * y) + 6 * x + c;
+                    const uint8_t* b = scratch.Row(2 * y + 1) + 6 * x + c;
+                    ASSERT_EQ(target.Row(y)[3 * x + c], (a[0] + a[3] + b[0] + b[3]) >> 2) << x << "," << y << "," << c;
+                }
+    });
 }

@@ -60,6 +60,23 @@ TEST(Canvas, FillRectLeavesRightAndBottomEdgesOut) {
     EXPECT_EQ(b.Pixel(0, 0), clWhite);
 }
 
+TEST(Canvas, LongRunsAreFilledExactlyToTheirEnds) {
+    // Runs shorter and longer than the block the fill copies, at odd starts, in a colour
+    // with three different channels.
+    const TColor colour = base::RGB(10, 20, 30);
+    for (int length : {1, 15, 31, 32, 33, 47, 48, 49, 100, 197}) {
+        Bitmap b = White(210, 3);
+        Canvas c(b);
+        c.Brush().color = colour;
+        c.FillRect({5, 1, 5 + length, 2});
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < 210; ++x) {
+                const bool inside = y == 1 && x >= 5 && x < 5 + length;
+                ASSERT_EQ(b.Pixel(x, y), inside ? colour : clWhite) << length << ": " << x << "," << y;
+            }
+    }
+}
+
 TEST(Canvas, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
     Bitmap b = White(20, 20);
     Canvas c(b);

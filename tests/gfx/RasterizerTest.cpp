@@ -312,6 +312,33 @@ TEST(Rasterizer, PolylineSetsEveryPixelOnce) {
     EXPECT_TRUE(raster::Polyline(std::vector<TPoint>{{4, 4}}).empty());
 }
 
+TEST(Rasterizer, LongPolylinesAreTheUnionOfTheirSegments) {
+    // Many segments, so their spans are sorted row by row: a zigzag over a few hundred
+    // rows, and one over three rows with many spans in each.
+    uint32_t seed = 5;
+    auto next = [&](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return int(seed >> 8) % range;
+    };
+    for (int height : {300, 3}) {
+        std::vector<TPoint> path;
+        for (int i = 0; i < 150; ++i) path.push_back({next(400) - 50, next(height) - height / 3});
+        Pixels expected;
+        for (size_t i = 0; i + 1 < path.size(); ++i) {
+            const Pixels segment = ToPixels(raster::Line(path[i], path[i + 1]));
+            expected.insert(segment.begin(), segment.end());
+        }
+        const Spans spans = raster::Polyline(path);
+        ExpectWellFormed(spans);
+        for (size_t i = 1; i < spans.size(); ++i) {  // touching runs are merged
+            if (spans[i].y == spans[i - 1].y) {
+                ASSERT_LT(spans[i - 1].x1, spans[i].x0) << height;
+            }
+        }
+        EXPECT_EQ(ToPixels(spans), expected) << height;
+    }
+}
+
 TEST(Rasterizer, PolygonMatchesTheRectangleItOutlines) {
     std::vector<TPoint> square{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
     ShapeSpans polygon = raster::Polygon(square);
