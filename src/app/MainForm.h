@@ -57,6 +57,9 @@ public:
     static constexpr int kStatusBarHeight = 19;
     static constexpr TRect kLeftPanelBounds{0, kMenuBarHeight, kLeftPanelWidth, kClientHeight - kStatusBarHeight};
     static constexpr TRect kChartPanelBounds{177, 22, 177 + 565, 22 + 493};
+    // The drive's folder and source beside its letter (inside "Laufwerksinformation:").
+    static constexpr int kDrivePlaceLeft = 22;
+    static constexpr int kDrivePlaceWidth = 159 - kDrivePlaceLeft - 4;
 
     // The settings file the window reads and writes; empty: Velmora.ini beside the
     // program. Tests point it into a folder of their own before creating the window.
@@ -75,6 +78,9 @@ public:
     skin::TSkinExPanel* SkinExPanel3;  // "Laufwerksinformation:"
     TLabel *Label7, *Label13, *Label4, *Label10, *Label5, *Label11, *Label6, *Label12, *Label18, *Label19,
         *Label9, *Label15;
+    // Beside the letter in Label13's row: the drive's folder and source, greyed (its hint
+    // gives both in full).
+    TLabel* DrivePlace1;
     skin::TSkinButton* SkinButton2;  // " Beenden"
     skin::TSkinPanel* SkinPanel1 = nullptr;  // the chart's frame
     TImage* Image2;

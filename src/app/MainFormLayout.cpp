@@ -123,6 +123,10 @@ void TForm1::BuildDetailsPanel() {
     TWinControl* p = SkinExPanel3;
     Label7 = MakeLabel(p, 8, 24, "Laufwerk:", true, clWindowText);
     Label13 = MakeLabel(p, 8, 40, "Laufwerk", false, clWindowText);
+    DrivePlace1 = MakeLabel(p, kDrivePlaceLeft, 40, "", false, clGrayText);
+    DrivePlace1->SetAutoSize(false);
+    DrivePlace1->SetBounds(kDrivePlaceLeft, 40, kDrivePlaceWidth, 14);
+    DrivePlace1->SetShowHint(true);
     Label4 = MakeLabel(p, 8, 56, "Typ:", true, clWindowText);
     Label10 = MakeLabel(p, 8, 72, "Typ", false, clWindowText);
     Label5 = MakeLabel(p, 8, 88, "Dateisystem:", true, clWindowText);

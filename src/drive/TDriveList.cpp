@@ -54,6 +54,8 @@ void TDriveList::BuildDriveList() {
     items_.clear();
     itemIndex_ = -1;
     uint32_t mask = drives_.GetLogicalDrives();
+    std::map<char, os::AssignedDrive> places;
+    for (os::AssignedDrive& drive : drives_.ListedDrives()) places[drive.letter] = std::move(drive);
     for (int bit = 0; bit < 26; ++bit) {
         if (!(mask & (uint32_t(1) << bit))) continue;
         char letter = static_cast<char>('a' + bit);
@@ -68,7 +70,12 @@ void TDriveList::BuildDriveList() {
         case os::DRIVE_REMOTE: text = head + " " + NetworkText(letter); break;
         default: text = head + " " + LabelText(letter); break;
         }
-        items_.push_back({std::move(text), std::move(pictureName), type});
+        TDriveItem item{std::move(text), std::move(pictureName), type, {}, {}};
+        if (auto place = places.find(letter); place != places.end()) {
+            item.mountPoint = place->second.path;
+            item.source = place->second.mount.source;
+        }
+        items_.push_back(std::move(item));
     }
 }
 

@@ -31,6 +31,10 @@ struct TDriveItem {
     std::string text;
     std::string pictureName;  // "BS_HARD" ...
     unsigned driveType = 0;
+    // Where the letter points: the drive's folder and the mount's source ("/dev/sda2",
+    // "server:/export", "tmpfs"), shown beside the entry text; not part of it.
+    std::string mountPoint;
+    std::string source;
 };
 
 class TDriveList {

@@ -163,13 +163,15 @@ DriveSystem::Snapshot DriveSystem::BuildSnapshot(const std::string& tableText, c
 
 std::vector<AssignedDrive> DriveSystem::ListedDrives() const { return TakeSnapshot().drives; }
 
-std::optional<AssignedDrive> DriveSystem::FindDrive(std::string_view rootPath) const {
+std::optional<AssignedDrive> DriveSystem::DriveOf(std::string_view rootPath) const {
     std::optional<char> letter = LetterOfRootPath(rootPath);
     if (!letter) return std::nullopt;
     for (AssignedDrive& drive : TakeSnapshot().drives)
         if (drive.letter == *letter) return std::move(drive);
     return std::nullopt;
 }
+
+bool DriveSystem::Answering(std::string_view) const { return true; }
 
 uint32_t DriveSystem::GetLogicalDrives() const {
     uint32_t mask = 0;
@@ -188,7 +190,7 @@ unsigned DriveSystem::GetDriveType(std::string_view rootPath) const {
 }
 
 std::optional<ClusterGeometry> DriveSystem::GetDiskFreeSpace(std::string_view rootPath) const {
-    std::optional<AssignedDrive> drive = FindDrive(rootPath);
+    std::optional<AssignedDrive> drive = DriveOf(rootPath);
     if (!drive) return std::nullopt;
     std::optional<struct statvfs> st = StatFs(*drive);
     if (!st || st->f_frsize == 0) return std::nullopt;
@@ -204,7 +206,7 @@ std::optional<ClusterGeometry> DriveSystem::GetDiskFreeSpace(std::string_view ro
 }
 
 DiskSpace DriveSystem::GetDiskFreeSpaceEx(std::string_view rootPath) const {
-    std::optional<AssignedDrive> drive = FindDrive(rootPath);
+    std::optional<AssignedDrive> drive = DriveOf(rootPath);
     if (!drive) return {};
     std::optional<struct statvfs> st = StatFs(*drive);
     if (!st || st->f_frsize == 0) return {};
@@ -223,7 +225,7 @@ std::string DriveSystem::DevicePath(const MountEntry& mount, std::string* kernel
 }
 
 std::optional<VolumeInformation> DriveSystem::GetVolumeInformation(std::string_view rootPath) const {
-    std::optional<AssignedDrive> drive = FindDrive(rootPath);
+    std::optional<AssignedDrive> drive = DriveOf(rootPath);
     if (!drive) return std::nullopt;
     // A file system that does not answer has no volume information either.
     std::optional<struct statvfs> st = StatFs(*drive);
@@ -254,7 +256,7 @@ std::optional<VolumeInformation> DriveSystem::GetVolumeInformation(std::string_v
 }
 
 std::optional<std::string> DriveSystem::GetNetworkConnection(std::string_view localName) const {
-    std::optional<AssignedDrive> drive = FindDrive(localName);
+    std::optional<AssignedDrive> drive = DriveOf(localName);
     if (!drive || drive->type != DRIVE_REMOTE) return std::nullopt;
     std::string name = NetworkNameFromSource(drive->mount.source);
     if (name.empty()) return std::nullopt;

@@ -87,6 +87,11 @@ public:
     std::optional<char> CurrentDriveLetter() const;
     // The drives as they are now, in letter order.
     std::vector<AssignedDrive> ListedDrives() const;
+    // False while a query of the drive's file system has not answered in time (a hung
+    // network or user-space mount); true for every other drive.
+    bool Answering(std::string_view rootPath) const;
+    // The drive a root path names as it is now (its folder and mount), or nullopt.
+    std::optional<AssignedDrive> DriveOf(std::string_view rootPath) const;
 
     // The letter a root path names ("c:\", "C:", "c"), lower case; nullopt for other text.
     static std::optional<char> LetterOfRootPath(std::string_view rootPath);
@@ -108,7 +113,6 @@ private:
     };
     Snapshot TakeSnapshot() const;
     Snapshot BuildSnapshot(const std::string& tableText, const std::string& driveMap, const std::string& home) const;
-    std::optional<AssignedDrive> FindDrive(std::string_view rootPath) const;
     std::optional<struct statvfs> StatFs(const AssignedDrive& drive) const;
     std::string DevicePath(const MountEntry& mount, std::string* kernelName) const;
 

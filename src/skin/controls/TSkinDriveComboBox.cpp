@@ -8,6 +8,15 @@ TSkinDriveComboBox::TSkinDriveComboBox(TComponent* owner)
         const std::string& text = Text();
         if (!text.empty()) drives_->SelectDrive(text[0]);
     };
+    // The list's rows are drawn by DrawItemContent like the box's own item; this tells
+    // them apart.
+    TDrawSkinItemEvent drawRow = ListBox()->OnDrawItem;
+    ListBox()->OnDrawItem = [this, drawRow](gfx::Canvas& c, int index, const TRect& itemRect, const TRect& textRect,
+                                            TItemState state) {
+        drawingListRow_ = true;
+        drawRow(c, index, itemRect, textRect, state);
+        drawingListRow_ = false;
+    };
 }
 
 TSkinDriveComboBox::~TSkinDriveComboBox() = default;
@@ -62,7 +71,25 @@ void TSkinDriveComboBox::DrawItemContent(gfx::Canvas& c, int index, const TRect&
     c.Brush().style = gfx::BrushStyle::Clear;
     int th = font.TextExtent("Wg").cy;
     c.TextOut(x, textRect.Top + (textRect.Height() - th) / 2, item.text);
+    if (drawingListRow_) DrawMountPoint(c, item, x + font.TextWidth(item.text), textRect, state, color);
     c.Restore();
+}
+
+void TSkinDriveComboBox::DrawMountPoint(gfx::Canvas& c, const drive::TDriveItem& item, int textRight,
+                                        const TRect& textRect, TItemState state, TColor color) {
+    constexpr int kGap = 8;
+    const TRect room{textRight + kGap, textRect.Top, textRect.Right - 2, textRect.Bottom};
+    if (item.mountPoint.empty() || room.Width() < c.TextWidth("/...")) return;
+    // Greyed on the list's own background; a selected row keeps its text colour, as grey
+    // would vanish on the highlight.
+    c.SetFontColor(state.selected ? color : clGrayText);
+    gfx::TextBoxFlags flags;
+    flags.endEllipsis = true;
+    flags.verticalCenter = true;
+    // Right-aligned when it fits, else from the left edge of the room with "...".
+    const int width = c.TextWidth(item.mountPoint);
+    c.TextRect(width <= room.Width() ? TRect{room.Right - width, room.Top, room.Right, room.Bottom} : room,
+               item.mountPoint, flags);
 }
 
 }  // namespace skin

@@ -3,6 +3,8 @@
 // picture of its drive type. The list is built, and the current drive selected through
 // ItemIndex (with OnChange and OnClick), when the window is created. Its own OnChange
 // makes the chosen entry's drive the current one (a host that sets OnChange replaces it).
+// The rows of the open list show, after the entry text and greyed, where the letter
+// points (the drive's folder); the box itself shows the entry text alone.
 
 #include <memory>
 
@@ -32,10 +34,14 @@ protected:
                          TItemState state, const gfx::Font& font, TColor color) override;
 
 private:
+    // The greyed folder at the right of a list row, shortened with "..." when room is short.
+    void DrawMountPoint(gfx::Canvas& c, const drive::TDriveItem& item, int textRight, const TRect& textRect,
+                        TItemState state, TColor color);
     // The items from the model, and the model's selection set as ItemIndex.
     void ShowModel();
 
     std::unique_ptr<drive::TDriveList> drives_;
+    bool drawingListRow_ = false;
 };
 
 }  // namespace skin
