@@ -15,6 +15,7 @@
 #include "chart/control/TPieChartControl.h"
 #include "drive/Capacity.h"
 #include "drive/TDiskInfo.h"
+#include "os/MountTableWatch.h"
 #include "skin/TCompressedStoredSkin.h"
 #include "skin/TSkinData.h"
 #include "skin/controls/TSavePictureDialog.h"
@@ -87,6 +88,9 @@ public:
     chart::TPieChartControl* PieChart1;
     TStatusBar* StatusBar1;
     TTimer* Timer1;
+    // Late drive answers and mount table changes, looked at four times a second.
+    TTimer* DriveWatch1;
+    static constexpr int kDriveWatchInterval = 250;
     drive::TDiskInfo DiskInfo1;
 
     TImageList* ImageList1;
@@ -167,6 +171,10 @@ public:
 
     // Status-bar hints, panel 1.
     void ShowStatusHint(const std::string& text);
+    // "Laufwerk d: antwortet nicht" for a drive whose file system did not answer in time;
+    // empty for one that answers.
+    static std::string SilentDriveText(const std::string& selectorText);
+    void DriveWatch1Timer(TObject* sender);
 
 protected:
     // The left panel reaches down to the status bar and the chart panel fills the rest,
@@ -187,7 +195,10 @@ private:
     void BuildSystemMenu();
     void BuildChartPopupMenu();
     void BuildHotKeys();
+    void BuildDriveWatch();
     void BindStatusHints();
+    // Names a silent drive in the status bar, or takes that notice away once it answers.
+    void ShowDriveAnswering(const std::string& selectorText);
     skin::TSkinExPanel* MakeExPanel(TWinControl* parent, const char* name, const char* caption);
     skin::TSkinButton* MakeButton(const char* name, const char* caption, int pictureIndex, int top);
     TLabel* MakeLabel(TWinControl* parent, int x, int y, const char* caption, bool bold, TColor color);
@@ -203,6 +214,8 @@ private:
     void ShowCapacity(const std::string& selectorText, drive::TCapacityUnit unit);
 
     StatusClock clock_;
+    os::MountTableWatch mountTable_;
+    uint64_t lateAnswersSeen_ = 0;
 };
 
 extern TForm1* Form1;

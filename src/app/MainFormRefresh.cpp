@@ -32,6 +32,7 @@ void TForm1::RefreshDrive() {
     DrivePlace1->SetCaption(DrivePlaceCaption(DrivePlace1->Font()->Resolved(), DiskInfo1.MountPoint(),
                                               DiskInfo1.Source(), DrivePlace1->Width()));
     DrivePlace1->SetHint(DrivePlaceHint(DiskInfo1.MountPoint(), DiskInfo1.Source()));
+    ShowDriveAnswering(selected);
 }
 
 void TForm1::RefreshUnit(drive::TCapacityUnit unit) {
@@ -39,6 +40,7 @@ void TForm1::RefreshUnit(drive::TCapacityUnit unit) {
     const std::string selected = SkinDriveComboBox1->Text();
     DiskInfo1.SetDrive(selected);
     if (box->Checked()) ShowCapacity(selected, unit);
+    ShowDriveAnswering(selected);
 }
 
 void TForm1::ShowCapacity(const std::string& selectorText, drive::TCapacityUnit unit) {

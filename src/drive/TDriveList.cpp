@@ -79,6 +79,17 @@ void TDriveList::BuildDriveList() {
     }
 }
 
+int TDriveList::RebuildFollowing(int index) {
+    std::optional<TDriveItem> followed;
+    if (index >= 0 && index < static_cast<int>(items_.size())) followed = items_[index];
+    BuildDriveList();
+    if (!followed) return -1;
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].mountPoint == followed->mountPoint && items_[i].source == followed->source)
+            return itemIndex_ = static_cast<int>(i);
+    return -1;
+}
+
 void TDriveList::SelectDrive(std::optional<char> letter) {
     auto upper = [](std::optional<char> c) { return c ? std::optional<char>(Upper(*c)) : std::nullopt; };
     if (itemIndex_ >= 0 && upper(letter) == upper(currentLetter_)) return;

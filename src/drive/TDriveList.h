@@ -50,6 +50,11 @@ public:
     // with the current drive letter.
     void InitializeList();
     void BuildDriveList();
+    // Builds the list again from the machine as it is now, for a mount table that changed,
+    // and returns the new index of the drive that was entry `index` (the same folder and
+    // source, whatever its letter now), or -1 when it is gone. That entry is selected
+    // without a report.
+    int RebuildFollowing(int index);
     // Selects the first entry of that letter (any case); none selects nothing.
     void SelectDrive(std::optional<char> letter);
 

@@ -1,5 +1,7 @@
 #include "skin/controls/TSkinDriveComboBox.h"
 
+#include <algorithm>
+
 namespace skin {
 
 TSkinDriveComboBox::TSkinDriveComboBox(TComponent* owner)
@@ -34,6 +36,23 @@ void TSkinDriveComboBox::CreateWnd() {
 void TSkinDriveComboBox::RebuildDriveList() {
     drives_->InitializeList();
     ShowModel();
+}
+
+bool TSkinDriveComboBox::FollowDrives() {
+    if (!HandleAllocated()) return false;
+    const std::vector<drive::TDriveItem> before = drives_->Items();
+    const int selected = ItemIndex();
+    const int followed = drives_->RebuildFollowing(selected);
+    const std::vector<drive::TDriveItem>& after = drives_->Items();
+    auto same = [](const drive::TDriveItem& a, const drive::TDriveItem& b) {
+        return a.text == b.text && a.mountPoint == b.mountPoint && a.source == b.source && a.driveType == b.driveType;
+    };
+    if (followed == selected && std::equal(before.begin(), before.end(), after.begin(), after.end(), same))
+        return false;
+    ListBox()->Clear();
+    for (const auto& item : after) AddItem(item.text);
+    SetItemIndex(followed >= 0 ? followed : (after.empty() ? -1 : 0));
+    return true;
 }
 
 void TSkinDriveComboBox::SetTextCase(drive::TTextCase textCase) {

@@ -27,6 +27,12 @@ public:
     void SetTextCase(drive::TTextCase textCase);
     // Builds the items from the machine and selects the current drive.
     virtual void RebuildDriveList();
+    // The entries again from the machine after its mount table changed: the selected drive
+    // stays selected (found by its folder and source; its letter may have changed), else
+    // the first entry is. When anything changed, the selection is set through ItemIndex,
+    // with OnChange (if the text changed) and OnClick, so the host shows it. Returns
+    // whether the entries changed.
+    bool FollowDrives();
 
 protected:
     void CreateWnd() override;
