@@ -10,10 +10,14 @@
 #define FUSE_USE_VERSION 31
 
 #include <fuse.h>
+#include <fuse_lowlevel.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -39,7 +43,11 @@ int ReadDir(const char* path, void* buffer, fuse_fill_dir_t fill, off_t, struct 
 }
 
 int StatFs(const char*, struct statvfs* st) {
-    while (::access(releaseFile.c_str(), F_OK) != 0) ::usleep(5000);
+    struct fuse_session* session = fuse_get_session(fuse_get_context()->fuse);
+    while (::access(releaseFile.c_str(), F_OK) != 0) {
+        if (fuse_session_exited(session)) return -EIO;  // ending: let go of the waiting request
+        ::usleep(5000);
+    }
     std::memset(st, 0, sizeof *st);
     st->f_bsize = st->f_frsize = 4096;
     st->f_blocks = 25600;
@@ -56,6 +64,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     releaseFile = argv[2];
+    // A test that dies leaves no file system behind: the end of the test program ends it.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     struct fuse_operations ops {};
     ops.getattr = GetAttr;
     ops.readdir = ReadDir;
