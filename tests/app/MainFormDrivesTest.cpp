@@ -121,5 +121,29 @@ TEST(MainFormMounts, DISABLED_Inside) {
     EXPECT_EQ(form->SkinDriveComboBox1->ItemIndex(), 0);
     EXPECT_EQ(form->Label13->Caption(), "c");
     EXPECT_EQ(form->PieChart1->Chart().BottomCaption(), "Laufwerk: " + before[0]);
+
+    // A disk image on a loop device is a disk, listed once however often it is mounted.
+    using testing_support::Shell;
+    ASSERT_EQ(Shell("rm -f /tmp/velmora-disk.img && truncate -s 16M /tmp/velmora-disk.img && "
+                    "mkdir -p /mnt/velmora-disk /mnt/velmora-bind"), 0);
+    if (Shell("mkfs.ext4 -q -L STICK /tmp/velmora-disk.img >/dev/null 2>&1") != 0 ||
+        Shell("mount -o loop /tmp/velmora-disk.img /mnt/velmora-disk 2>/dev/null") != 0) {
+        std::cout << "NOTE: no disk image could be mounted here (mkfs.ext4 or loop devices missing)" << std::endl;
+    } else {
+        h.Advance(app::TForm1::kDriveWatchInterval);
+        ASSERT_EQ(Entries(form).size(), before.size() + 1);
+        ASSERT_EQ(Shell("mount --bind /mnt/velmora-disk /mnt/velmora-bind"), 0);
+        h.Advance(app::TForm1::kDriveWatchInterval);
+        const auto& disks = form->SkinDriveComboBox1->DriveList().Items();
+        EXPECT_EQ(Entries(form).size(), before.size() + 1);
+        EXPECT_EQ(std::count_if(disks.begin(), disks.end(),
+                                [](const drive::TDriveItem& i) { return i.text.ends_with(": [stick]"); }),
+                  1);
+        Shell("umount /mnt/velmora-bind; umount /mnt/velmora-disk");
+        h.Advance(app::TForm1::kDriveWatchInterval);
+        EXPECT_EQ(Entries(form), before);
+        std::cout << "NOTE: a loop-mounted ext4 image came and went" << std::endl;
+    }
+    Shell("rm -f /tmp/velmora-disk.img");
     application.reset();
 }
