@@ -169,7 +169,7 @@ public:
     void GlobalHotKey5KeyDown(TObject*, uint16_t&, TShiftState) { Close(); }
     void GlobalHotKey6KeyDown(TObject*, uint16_t&, TShiftState) { ShowChartOptions(); }
 
-    // Status-bar hints, panel 1.
+    // Status-bar hints, panel 1; an empty hint shows the silent drive's notice, if any.
     void ShowStatusHint(const std::string& text);
     // "Laufwerk d: antwortet nicht" for a drive whose file system did not answer in time;
     // empty for one that answers.
@@ -215,6 +215,9 @@ private:
 
     StatusClock clock_;
     os::MountTableWatch mountTable_;
+    // "Laufwerk d: antwortet nicht" while the selected drive is silent, else empty; shown
+    // in the hint panel whenever no hint is.
+    std::string silentDriveNotice_;
     uint64_t lateAnswersSeen_ = 0;
 };
 

@@ -34,10 +34,10 @@ std::string TForm1::SilentDriveText(const std::string& selectorText) {
 }
 
 void TForm1::ShowDriveAnswering(const std::string& selectorText) {
-    const std::string text = SilentDriveText(selectorText);
-    const std::string& shown = StatusBar1->Panels(1)->Text();
-    if (!text.empty()) ShowStatusHint(text);
-    else if (shown.ends_with(": antwortet nicht")) ShowStatusHint("");
+    const std::string before = silentDriveNotice_;
+    silentDriveNotice_ = SilentDriveText(selectorText);
+    if (!silentDriveNotice_.empty()) ShowStatusHint(silentDriveNotice_);
+    else if (!before.empty() && StatusBar1->Panels(1)->Text() == before) ShowStatusHint("");
 }
 
 }  // namespace app

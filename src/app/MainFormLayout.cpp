@@ -193,7 +193,10 @@ void TForm1::BindStatusHints() {
     SkinExPanel3->OnMouseMove = hint("");
 }
 
-void TForm1::ShowStatusHint(const std::string& text) { StatusBar1->Panels(1)->SetText(text); }
+void TForm1::ShowStatusHint(const std::string& text) {
+    // A hint shows while the pointer is on its control; elsewhere a silent drive stays named.
+    StatusBar1->Panels(1)->SetText(text.empty() ? silentDriveNotice_ : text);
+}
 
 skin::TSkinExPanel* TForm1::MakeExPanel(TWinControl* parent, const char* name, const char* caption) {
     auto* panel = new skin::TSkinExPanel(this);

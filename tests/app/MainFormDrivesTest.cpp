@@ -26,6 +26,13 @@ long long Ms(Clock::duration d) { return std::chrono::duration_cast<std::chrono:
 
 std::vector<std::string> Entries(app::TForm1* form) { return form->SkinDriveComboBox1->Items(); }
 
+// The folder of the selected drive.
+std::string SelectedFolder(app::TForm1* form) {
+    const auto& items = form->SkinDriveComboBox1->DriveList().Items();
+    const int index = form->SkinDriveComboBox1->ItemIndex();
+    return index >= 0 && index < static_cast<int>(items.size()) ? items[index].mountPoint : std::string();
+}
+
 }  // namespace
 
 TEST(MainFormSilentDrive, NeverStopsTheWindowAndShowsTheLateAnswer) {
@@ -61,6 +68,11 @@ TEST(MainFormSilentDrive, DISABLED_Inside) {
     const auto refreshes = Clock::now() - start;
     EXPECT_LT(refreshes, 250ms);
     EXPECT_EQ(form->StatusBar1->Panels(1)->Text(), "Laufwerk d: antwortet nicht");
+    // A hint takes the panel while the pointer is on its control; off it, the notice is back.
+    form->ShowStatusHint("Anzeige aktualisieren...");
+    EXPECT_EQ(form->StatusBar1->Panels(1)->Text(), "Anzeige aktualisieren...");
+    form->ShowStatusHint("");
+    EXPECT_EQ(form->StatusBar1->Panels(1)->Text(), "Laufwerk d: antwortet nicht");
 
     // The server answers: within a tick of the drive watch the figures are there and the
     // notice is gone.
@@ -74,6 +86,8 @@ TEST(MainFormSilentDrive, DISABLED_Inside) {
     EXPECT_EQ(form->Label17->Caption(), "100 MB");
     EXPECT_EQ(form->Label14->Caption(), "25 MB");
     EXPECT_EQ(form->PieChart1->Chart().GetSeriesName(1), "Frei (25 MB)");
+    EXPECT_EQ(form->StatusBar1->Panels(1)->Text(), "");
+    form->ShowStatusHint("");
     EXPECT_EQ(form->StatusBar1->Panels(1)->Text(), "");
     std::cout << "NOTE: start-up on the silent drive took " << Ms(startUp) << " ms; Ctrl+A, Aktualisieren and KB "
               << "together " << Ms(refreshes) << " ms" << std::endl;
@@ -94,7 +108,7 @@ TEST(MainFormMounts, DISABLED_Inside) {
     form->Show();
     h.ProcessPending();
     const std::vector<std::string> before = Entries(form);
-    const std::string selected = form->SkinDriveComboBox1->Text();
+    const std::string selected = SelectedFolder(form);
     ASSERT_GE(before.size(), 1u);
 
     // A RAM file system at /tmp is a drive: it appears in the open list.
@@ -109,7 +123,10 @@ TEST(MainFormMounts, DISABLED_Inside) {
     EXPECT_EQ(ram->source, "velmora-ram");
     EXPECT_EQ(ram->pictureName, "BS_RAM");
     EXPECT_EQ(form->SkinDriveComboBox1->ItemCount(), static_cast<int>(with.size()));
-    EXPECT_EQ(form->SkinDriveComboBox1->Text(), selected);  // the selection stays
+    // The selected drive stays selected; its letter may have moved (a file system at /tmp
+    // holding the home folder takes d).
+    EXPECT_EQ(SelectedFolder(form), selected);
+    EXPECT_EQ(form->Label13->Caption(), form->SkinDriveComboBox1->Text().substr(0, 1));
 
     // Chosen, then unmounted: the selector goes to the first entry and the window shows it.
     form->SkinDriveComboBox1->CloseList(false);
