@@ -1,5 +1,6 @@
 #include "os/OutsideQueries.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -16,6 +17,9 @@ using Clock = std::chrono::steady_clock;
 class HelperProcessChannel : public QueryChannel {
 public:
     bool Start() { return helper_.Start(); }
+    bool WaitUntilReady(std::chrono::milliseconds limit) override {
+        return helper_.Ask("ready?", limit).has_value();  // any answer: it is up
+    }
     std::optional<std::string> Ask(const std::string& request, std::chrono::milliseconds limit) override {
         return helper_.Ask(request, limit);
     }
@@ -37,6 +41,7 @@ struct OutsideQueries::State {
         bool running = false;       // a worker is asking
         bool notAnswering = false;  // missed the foreground bound, no answer since
         bool late = false;          // the answer below came after the bound
+        Clock::time_point sentAt;   // when the request last went to a ready channel
         uint64_t answers = 0;       // answers received so far
         std::optional<std::string> answer;
         Clock::time_point answeredAt;
@@ -83,8 +88,14 @@ struct OutsideQueries::State {
             }
             if (!channel) {
                 channel = self->channels ? self->channels() : nullptr;
+                if (channel && !channel->WaitUntilReady(self->times.channelStart)) channel.reset();
                 std::lock_guard lock(self->mutex);
                 if (channel) ++self->channelsMade;
+            }
+            {
+                std::lock_guard lock(self->mutex);
+                self->entries[request].sentAt = Clock::now();
+                self->answered.notify_all();
             }
             std::optional<std::string> answer = channel ? channel->Ask(request, self->times.retry) : "fail";
             std::unique_ptr<QueryChannel> abandoned;
@@ -141,12 +152,22 @@ std::vector<std::optional<std::string>> OutsideQueries::Ask(const std::vector<st
         if (!entry.running) State::Start(state_, requests[i]);
         waiting.emplace_back(i, before);
     }
-    auto allAnswered = [&] {
-        for (const auto& [index, before] : waiting)
-            if (state_->entries[requests[index]].answers == before) return false;
-        return true;
-    };
-    state_->answered.wait_until(lock, now + state_->times.foreground, allAnswered);
+    // Each request is waited for the foreground bound from the moment it reached a ready
+    // channel (a fresh helper's start-up does not count against the drive).
+    const OutsideQueryTimes& times = state_->times;
+    while (true) {
+        Clock::time_point until = now;
+        bool allAnswered = true;
+        for (const auto& [index, before] : waiting) {
+            const State::Entry& entry = state_->entries[requests[index]];
+            if (entry.answers != before) continue;
+            allAnswered = false;
+            const Clock::time_point sent = entry.sentAt >= now ? entry.sentAt : now + times.channelStart;
+            until = std::max(until, sent + times.foreground);
+        }
+        if (allAnswered || Clock::now() >= until) break;
+        state_->answered.wait_until(lock, until);
+    }
     for (const auto& [index, before] : waiting) {
         State::Entry& entry = state_->entries[requests[index]];
         if (entry.answers != before) results[index] = entry.answer;

@@ -26,6 +26,9 @@ namespace os {
 class QueryChannel {
 public:
     virtual ~QueryChannel() = default;
+    // Waits until a fresh channel can take requests (a helper process has started); false
+    // when it cannot. The asker's bound counts from then, not from the channel's start.
+    virtual bool WaitUntilReady(std::chrono::milliseconds) { return true; }
     // The answer line, or nullopt when none came within `limit` (the channel is then
     // abandoned).
     virtual std::optional<std::string> Ask(const std::string& request, std::chrono::milliseconds limit) = 0;
@@ -36,6 +39,10 @@ using QueryChannelFactory = std::function<std::unique_ptr<QueryChannel>()>;
 
 struct OutsideQueryTimes {
     std::chrono::milliseconds foreground{200};
+    // How long a fresh channel may take to get ready before the foreground bound starts
+    // (a helper process starting on a busy machine); a waiting asker waits this long
+    // at most in addition.
+    std::chrono::milliseconds channelStart{2000};
     std::chrono::milliseconds retry{30000};
     std::chrono::milliseconds lateAnswerKept{2000};
 };

@@ -214,3 +214,27 @@ TEST(DriveHelperProcess, TheProgramItselfAnswersAsAHelperWithNothingOfOursOpen) 
     EXPECT_EQ(helper.Ask(os::StatFsRequest("/"), 1s), "fail");  // a killed helper answers nothing useful
     EXPECT_EQ(os::DriveHelpersStarted(), started);
 }
+
+namespace {
+
+// Slow to start, then quick to answer: a helper starting on a busy machine.
+class SlowStartChannel : public os::QueryChannel {
+public:
+    bool WaitUntilReady(std::chrono::milliseconds) override {
+        std::this_thread::sleep_for(300ms);
+        return true;
+    }
+    std::optional<std::string> Ask(const std::string& request, std::chrono::milliseconds) override {
+        std::this_thread::sleep_for(20ms);
+        return "answer:" + request;
+    }
+};
+
+}  // namespace
+
+TEST(OutsideQueries, AChannelsStartDoesNotCountAgainstTheDrive) {
+    os::OutsideQueries queries([] { return std::make_unique<SlowStartChannel>(); }, Times(100ms, 30000ms));
+    EXPECT_EQ(queries.Ask("a"), "answer:a");
+    EXPECT_TRUE(queries.Answering("a"));
+    EXPECT_EQ(queries.LateAnswers(), 0u);
+}
