@@ -109,7 +109,6 @@ public:
     // How many answers came after their caller had stopped waiting; a change means the
     // figures of some drive can be shown now.
     uint64_t LateAnswers() const { return outside_->LateAnswers(); }
-    const OutsideQueries& Outside() const { return *outside_; }
     // The drive a root path names as it is now (its folder and mount), or nullopt.
     std::optional<AssignedDrive> DriveOf(std::string_view rootPath) const;
 
