@@ -11,6 +11,7 @@ std::string DrivePlaceCaption(const gfx::Font& font, const std::string& mountPoi
     if (font.TextWidth(text) <= width) return text;
     // Whole characters come off the end until the rest and "..." fit.
     while (!text.empty() && font.TextWidth(text + "...") > width) text.resize(base::Utf8PrevBoundary(text, text.size()));
+    while (!text.empty() && text.back() == ' ') text.pop_back();  // "/mnt/nas..." rather than "/mnt/nas  ..."
     return text + "...";
 }
 

@@ -234,6 +234,8 @@ TEST(DrivePlaceCaption, ShortensWholeCharactersToTheRoomAndNamesNothingForNoDriv
         EXPECT_EQ(base::Utf8ToCp1252(shown).find('?'), std::string::npos) << "a character was split";
     }
     EXPECT_EQ(app::DrivePlaceCaption(font, "/", "", 100), "/");
+    const int cutAtGap = font.TextWidth("/mnt/nas  ...");
+    EXPECT_EQ(app::DrivePlaceCaption(font, "/mnt/nas", "server:/export", cutAtGap), "/mnt/nas...");
     EXPECT_EQ(app::DrivePlaceCaption(font, "", "/dev/sda1", 100), "");
     EXPECT_EQ(app::DrivePlaceHint("", ""), "");
 }
