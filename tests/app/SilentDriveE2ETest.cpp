@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <X11/Xatom.h>
+#include <X11/keysym.h>
 #include <stdlib.h>
 
 #include <chrono>
@@ -85,6 +86,24 @@ Clock::duration QuitByKey(XConnection& x, const XvfbServer& xvfb, ChildProcess& 
     return Clock::now() - start;
 }
 
+// Whether this connection can grab Ctrl+B on the root window: only when no other client
+// (the program) holds it any more.
+bool CanGrabCtrlB(XConnection& x) {
+    static bool refused;
+    refused = false;
+    auto* previous = XSetErrorHandler([](::Display*, XErrorEvent* e) {
+        if (e->error_code == BadAccess) refused = true;
+        return 0;
+    });
+    const KeyCode key = XKeysymToKeycode(x.Get(), XK_b);
+    XGrabKey(x.Get(), key, ControlMask, DefaultRootWindow(x.Get()), False, GrabModeAsync, GrabModeAsync);
+    XSync(x.Get(), False);
+    XUngrabKey(x.Get(), key, ControlMask, DefaultRootWindow(x.Get()));
+    XSync(x.Get(), False);
+    XSetErrorHandler(previous);
+    return !refused;
+}
+
 // The left panel, where the capacity figures are.
 TRect LeftPanel(XConnection& x, ::Window window) {
     TRect r = x.ScreenRect(window);
@@ -120,11 +139,13 @@ TEST(SilentDriveE2E, DISABLED_Inside) {
     std::filesystem::remove(program.Settings());
     Started hung = Start(x, xvfb, program);
     ASSERT_NE(hung.window, 0u);
+    EXPECT_FALSE(CanGrabCtrlB(x)) << "the program holds its hot keys while it runs";
     EXPECT_LT(hung.toMapped, normal.toMapped + 1s);
     const auto hungCopy = RefreshThenCopy(x, xvfb);
     EXPECT_LT(hungCopy, normalCopy + 250ms);
     const auto hungQuit = QuitByKey(x, xvfb, *hung.process);
     EXPECT_LT(hungQuit, 1s);
+    EXPECT_TRUE(CanGrabCtrlB(x)) << "the hot keys are released with the program";
     EXPECT_TRUE(std::filesystem::exists(program.Settings())) << "the settings are written on the way out";
 
     // --list-drives prints the silent drive with failed figures and ends.
