@@ -25,8 +25,9 @@ packages=(
   cups-daemon cups-client cups-filters xdg-utils
   # the printed page rendered back to pixels; the install script's menu entry checked
   poppler-utils desktop-file-utils
-  # drive and locale tests: disk images to mount, locales to compile
-  dosfstools e2fsprogs locales
+  # drive and locale tests: disk images to mount, locales to compile; the tests' own FUSE
+  # file system whose statfs hangs until released
+  dosfstools e2fsprogs locales fuse3 libfuse3-dev
   # the Debian package: its metadata validated, the package checked
   appstream lintian
   # the desktop portal: sd-bus; the tests' private session bus and their portal

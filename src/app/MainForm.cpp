@@ -44,6 +44,7 @@ TForm1::TForm1(TComponent* owner) : TForm(owner), clock_(os::QueryLocaleFormats(
     Timer1->SetEnabled(true);
     Timer1->SetOnTimer([this](TObject* sender) { Timer1Timer(sender); });
     DiskInfo1.SetDrive("C");
+    BuildDriveWatch();
 
     BuildHotKeys();
     BindStatusHints();

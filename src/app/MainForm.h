@@ -15,6 +15,7 @@
 #include "chart/control/TPieChartControl.h"
 #include "drive/Capacity.h"
 #include "drive/TDiskInfo.h"
+#include "os/MountTableWatch.h"
 #include "skin/TCompressedStoredSkin.h"
 #include "skin/TSkinData.h"
 #include "skin/controls/TSavePictureDialog.h"
@@ -57,6 +58,9 @@ public:
     static constexpr int kStatusBarHeight = 19;
     static constexpr TRect kLeftPanelBounds{0, kMenuBarHeight, kLeftPanelWidth, kClientHeight - kStatusBarHeight};
     static constexpr TRect kChartPanelBounds{177, 22, 177 + 565, 22 + 493};
+    // The drive's folder and source beside its letter (inside "Laufwerksinformation:").
+    static constexpr int kDrivePlaceLeft = 22;
+    static constexpr int kDrivePlaceWidth = 159 - kDrivePlaceLeft - 4;
 
     // The settings file the window reads and writes; empty: Velmora.ini beside the
     // program. Tests point it into a folder of their own before creating the window.
@@ -75,12 +79,18 @@ public:
     skin::TSkinExPanel* SkinExPanel3;  // "Laufwerksinformation:"
     TLabel *Label7, *Label13, *Label4, *Label10, *Label5, *Label11, *Label6, *Label12, *Label18, *Label19,
         *Label9, *Label15;
+    // Beside the letter in Label13's row: the drive's folder and source, greyed (its hint
+    // gives both in full).
+    TLabel* DrivePlace1;
     skin::TSkinButton* SkinButton2;  // " Beenden"
     skin::TSkinPanel* SkinPanel1 = nullptr;  // the chart's frame
     TImage* Image2;
     chart::TPieChartControl* PieChart1;
     TStatusBar* StatusBar1;
     TTimer* Timer1;
+    // Late drive answers and mount table changes, looked at four times a second.
+    TTimer* DriveWatch1;
+    static constexpr int kDriveWatchInterval = 250;
     drive::TDiskInfo DiskInfo1;
 
     TImageList* ImageList1;
@@ -159,8 +169,12 @@ public:
     void GlobalHotKey5KeyDown(TObject*, uint16_t&, TShiftState) { Close(); }
     void GlobalHotKey6KeyDown(TObject*, uint16_t&, TShiftState) { ShowChartOptions(); }
 
-    // Status-bar hints, panel 1.
+    // Status-bar hints, panel 1; an empty hint shows the silent drive's notice, if any.
     void ShowStatusHint(const std::string& text);
+    // "Laufwerk d: antwortet nicht" for a drive whose file system did not answer in time;
+    // empty for one that answers.
+    static std::string SilentDriveText(const std::string& selectorText);
+    void DriveWatch1Timer(TObject* sender);
 
 protected:
     // The left panel reaches down to the status bar and the chart panel fills the rest,
@@ -181,7 +195,10 @@ private:
     void BuildSystemMenu();
     void BuildChartPopupMenu();
     void BuildHotKeys();
+    void BuildDriveWatch();
     void BindStatusHints();
+    // Names a silent drive in the status bar, or takes that notice away once it answers.
+    void ShowDriveAnswering(const std::string& selectorText);
     skin::TSkinExPanel* MakeExPanel(TWinControl* parent, const char* name, const char* caption);
     skin::TSkinButton* MakeButton(const char* name, const char* caption, int pictureIndex, int top);
     TLabel* MakeLabel(TWinControl* parent, int x, int y, const char* caption, bool bold, TColor color);
@@ -197,6 +214,11 @@ private:
     void ShowCapacity(const std::string& selectorText, drive::TCapacityUnit unit);
 
     StatusClock clock_;
+    os::MountTableWatch mountTable_;
+    // "Laufwerk d: antwortet nicht" while the selected drive is silent, else empty; shown
+    // in the hint panel whenever no hint is.
+    std::string silentDriveNotice_;
+    uint64_t lateAnswersSeen_ = 0;
 };
 
 extern TForm1* Form1;

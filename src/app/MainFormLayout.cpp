@@ -123,6 +123,10 @@ void TForm1::BuildDetailsPanel() {
     TWinControl* p = SkinExPanel3;
     Label7 = MakeLabel(p, 8, 24, "Laufwerk:", true, clWindowText);
     Label13 = MakeLabel(p, 8, 40, "Laufwerk", false, clWindowText);
+    DrivePlace1 = MakeLabel(p, kDrivePlaceLeft, 40, "", false, clGrayText);
+    DrivePlace1->SetAutoSize(false);
+    DrivePlace1->SetBounds(kDrivePlaceLeft, 40, kDrivePlaceWidth, 14);
+    DrivePlace1->SetShowHint(true);
     Label4 = MakeLabel(p, 8, 56, "Typ:", true, clWindowText);
     Label10 = MakeLabel(p, 8, 72, "Typ", false, clWindowText);
     Label5 = MakeLabel(p, 8, 88, "Dateisystem:", true, clWindowText);
@@ -189,7 +193,10 @@ void TForm1::BindStatusHints() {
     SkinExPanel3->OnMouseMove = hint("");
 }
 
-void TForm1::ShowStatusHint(const std::string& text) { StatusBar1->Panels(1)->SetText(text); }
+void TForm1::ShowStatusHint(const std::string& text) {
+    // A hint shows while the pointer is on its control; elsewhere a silent drive stays named.
+    StatusBar1->Panels(1)->SetText(text.empty() ? silentDriveNotice_ : text);
+}
 
 skin::TSkinExPanel* TForm1::MakeExPanel(TWinControl* parent, const char* name, const char* caption) {
     auto* panel = new skin::TSkinExPanel(this);

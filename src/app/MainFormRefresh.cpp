@@ -1,6 +1,7 @@
 // Start-up and the refresh: the figures of the selected drive in the labels and the
 // chart, in MB or KB; the status-bar clock.
 
+#include "app/DrivePlaceText.h"
 #include "app/MainForm.h"
 #include "app/MainWindowChart.h"
 
@@ -28,6 +29,10 @@ void TForm1::RefreshDrive() {
     Label12->SetCaption(DiskInfo1.SerialNumber());
     Label15->SetCaption(std::to_string(DiskInfo1.BytesPerSector()));
     Label19->SetCaption(std::to_string(DiskInfo1.SectorsPerCluster()));
+    DrivePlace1->SetCaption(DrivePlaceCaption(DrivePlace1->Font()->Resolved(), DiskInfo1.MountPoint(),
+                                              DiskInfo1.Source(), DrivePlace1->Width()));
+    DrivePlace1->SetHint(DrivePlaceHint(DiskInfo1.MountPoint(), DiskInfo1.Source()));
+    ShowDriveAnswering(selected);
 }
 
 void TForm1::RefreshUnit(drive::TCapacityUnit unit) {
@@ -35,6 +40,7 @@ void TForm1::RefreshUnit(drive::TCapacityUnit unit) {
     const std::string selected = SkinDriveComboBox1->Text();
     DiskInfo1.SetDrive(selected);
     if (box->Checked()) ShowCapacity(selected, unit);
+    ShowDriveAnswering(selected);
 }
 
 void TForm1::ShowCapacity(const std::string& selectorText, drive::TCapacityUnit unit) {

@@ -43,6 +43,10 @@ void TDiskInfo::SetDrive(std::string_view text) {
     std::snprintf(serial, sizeof serial, "%08X", static_cast<unsigned>(volume.serialNumber));
     serialNumber_ = serial;
     fileSystemType_ = volume.fileSystemName;
+
+    std::optional<os::AssignedDrive> place = drives_.DriveOf(root);
+    mountPoint_ = place ? place->path : std::string();
+    source_ = place ? place->mount.source : std::string();
 }
 
 std::string TDiskInfo::DriveType() const { return DriveTypeText(drives_.GetDriveType(RootPath())); }

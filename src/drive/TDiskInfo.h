@@ -41,6 +41,10 @@ public:
     // Exactly 8 upper-case hexadecimal digits.
     const std::string& SerialNumber() const { return serialNumber_; }
     const std::string& FileSystemType() const { return fileSystemType_; }
+    // Where the drive points on this machine: its folder and the mount's source (device,
+    // network share). Empty when the letter names no drive; set with Drive.
+    const std::string& MountPoint() const { return mountPoint_; }
+    const std::string& Source() const { return source_; }
 
     // The German text of a drive type value; empty outside 0 to 6.
     static std::string DriveTypeText(unsigned driveType);
@@ -59,6 +63,8 @@ private:
     std::string volumeName_;
     std::string serialNumber_;
     std::string fileSystemType_;
+    std::string mountPoint_;
+    std::string source_;
 };
 
 }  // namespace drive

@@ -54,6 +54,8 @@ void TDriveList::BuildDriveList() {
     items_.clear();
     itemIndex_ = -1;
     uint32_t mask = drives_.GetLogicalDrives();
+    std::map<char, os::AssignedDrive> places;
+    for (os::AssignedDrive& drive : drives_.ListedDrives()) places[drive.letter] = std::move(drive);
     for (int bit = 0; bit < 26; ++bit) {
         if (!(mask & (uint32_t(1) << bit))) continue;
         char letter = static_cast<char>('a' + bit);
@@ -68,8 +70,24 @@ void TDriveList::BuildDriveList() {
         case os::DRIVE_REMOTE: text = head + " " + NetworkText(letter); break;
         default: text = head + " " + LabelText(letter); break;
         }
-        items_.push_back({std::move(text), std::move(pictureName), type});
+        TDriveItem item{std::move(text), std::move(pictureName), type, {}, {}};
+        if (auto place = places.find(letter); place != places.end()) {
+            item.mountPoint = place->second.path;
+            item.source = place->second.mount.source;
+        }
+        items_.push_back(std::move(item));
     }
+}
+
+int TDriveList::RebuildFollowing(int index) {
+    std::optional<TDriveItem> followed;
+    if (index >= 0 && index < static_cast<int>(items_.size())) followed = items_[index];
+    BuildDriveList();
+    if (!followed) return -1;
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i].mountPoint == followed->mountPoint && items_[i].source == followed->source)
+            return itemIndex_ = static_cast<int>(i);
+    return -1;
 }
 
 void TDriveList::SelectDrive(std::optional<char> letter) {

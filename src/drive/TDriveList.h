@@ -31,6 +31,10 @@ struct TDriveItem {
     std::string text;
     std::string pictureName;  // "BS_HARD" ...
     unsigned driveType = 0;
+    // Where the letter points: the drive's folder and the mount's source ("/dev/sda2",
+    // "server:/export", "tmpfs"), shown beside the entry text; not part of it.
+    std::string mountPoint;
+    std::string source;
 };
 
 class TDriveList {
@@ -46,6 +50,11 @@ public:
     // with the current drive letter.
     void InitializeList();
     void BuildDriveList();
+    // Builds the list again from the machine as it is now, for a mount table that changed,
+    // and returns the new index of the drive that was entry `index` (the same folder and
+    // source, whatever its letter now), or -1 when it is gone. That entry is selected
+    // without a report.
+    int RebuildFollowing(int index);
     // Selects the first entry of that letter (any case); none selects nothing.
     void SelectDrive(std::optional<char> letter);
 

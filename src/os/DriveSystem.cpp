@@ -10,7 +10,7 @@
 #include <limits>
 #include <set>
 
-#include "os/BoundedCall.h"
+#include "os/DriveHelper.h"
 #include "os/FileText.h"
 #include "os/NetworkName.h"
 #include "os/VolumeIdentity.h"
@@ -79,10 +79,41 @@ uint32_t ToUint32(uint64_t value) {
 
 }  // namespace
 
+namespace {
+
+// Answers the requests with the given functions in the worker thread that asks: for
+// machines whose file systems are functions rather than the system's.
+class FunctionChannel : public QueryChannel {
+public:
+    explicit FunctionChannel(DriveRequestHandlers handlers) : handlers_(std::move(handlers)) {}
+    std::optional<std::string> Ask(const std::string& request, std::chrono::milliseconds) override {
+        return AnswerDriveRequest(request, handlers_);
+    }
+
+private:
+    DriveRequestHandlers handlers_;
+};
+
+}  // namespace
+
 DriveSystem::DriveSystem(DriveSystemConfig config) : config_(std::move(config)) {
+    const bool ownFunctions = config_.statFs || config_.isDirectory || config_.probe;
     if (!config_.statFs) config_.statFs = SystemStatFs;
     if (!config_.isDirectory) config_.isDirectory = SystemIsDirectory;
+    if (!config_.probe) config_.probe = ProbeVolumeIdentity;
+    QueryChannelFactory channels = config_.channels;
+    if (!channels && ownFunctions) {
+        DriveRequestHandlers handlers{config_.statFs, config_.isDirectory, config_.probe};
+        channels = [handlers] { return std::make_unique<FunctionChannel>(handlers); };
+    }
+    if (!channels) channels = MakeHelperProcessChannel;
+    OutsideQueryTimes times;
+    times.foreground = config_.timeout;
+    times.retry = config_.retryInterval;
+    outside_ = std::make_unique<OutsideQueries>(std::move(channels), times);
 }
+
+DriveSystem::~DriveSystem() = default;
 
 std::optional<char> DriveSystem::LetterOfRootPath(std::string_view rootPath) {
     if (rootPath.empty() || rootPath.size() > 3) return std::nullopt;
@@ -95,12 +126,17 @@ std::optional<char> DriveSystem::LetterOfRootPath(std::string_view rootPath) {
 }
 
 std::optional<struct statvfs> DriveSystem::StatFs(const AssignedDrive& drive) const {
-    auto statFs = config_.statFs;
-    const std::string path = drive.path;
-    if (AnswersFromKernel(drive.mount.fsType)) return statFs(path);
-    auto result = RunBounded<std::optional<struct statvfs>>(config_.timeout, [statFs, path] { return statFs(path); });
-    if (!result) return std::nullopt;
-    return *result;
+    if (AnswersFromKernel(drive.mount.fsType)) return config_.statFs(drive.path);
+    std::optional<std::string> answer = outside_->Ask(StatFsRequest(drive.path));
+    std::optional<StatFsAnswer> parsed = answer ? ParseStatFsAnswer(*answer) : std::nullopt;
+    if (!parsed) return std::nullopt;
+    return parsed->st;
+}
+
+bool DriveSystem::Answering(std::string_view rootPath) const {
+    std::optional<AssignedDrive> drive = DriveOf(rootPath);
+    if (!drive || AnswersFromKernel(drive->mount.fsType)) return true;
+    return outside_->Answering(StatFsRequest(drive->path));
 }
 
 DriveSystem::Snapshot DriveSystem::TakeSnapshot() const {
@@ -134,27 +170,40 @@ DriveSystem::Snapshot DriveSystem::BuildSnapshot(const std::string& tableText, c
     input.driveMap = driveMap;
     BlockDevices devices(config_.sysfsRoot);
     input.devices = &devices;
-    // All local mount points are looked at in one bounded batch; if one of them hangs,
-    // the batch times out and every mount counts as not looked at (and stays listed).
-    auto statFs = config_.statFs;
-    auto isDirectory = config_.isDirectory;
-    std::chrono::milliseconds timeout = config_.timeout;
-    input.prober = [statFs, isDirectory, timeout](const std::vector<std::string>& paths) {
-        using Probes = std::map<std::string, MountProbe>;
-        auto probes = RunBounded<Probes>(timeout, [statFs, isDirectory, paths] {
-            Probes found;
-            for (const std::string& path : paths) {
-                MountProbe probe;
-                if (std::optional<struct statvfs> st = statFs(path)) {
-                    probe.ok = true;
-                    probe.blocks = st->f_blocks;
-                    probe.isDirectory = isDirectory(path).value_or(true);
-                }
-                found[path] = probe;
+    // Mount points of file systems the kernel keeps are looked at directly; the others
+    // are asked of the helper all at once, and one that does not answer in time counts as
+    // not looked at (and stays listed).
+    std::map<std::string, std::string> fsTypes;
+    for (const MountEntry& m : input.table) fsTypes[m.mountPoint] = m.fsType;
+    input.prober = [this, &fsTypes](const std::vector<std::string>& paths) {
+        std::map<std::string, MountProbe> found;
+        std::vector<std::string> outside;
+        for (const std::string& path : paths) {
+            if (!AnswersFromKernel(fsTypes[path])) {
+                outside.push_back(path);
+                continue;
             }
-            return found;
-        });
-        return probes ? *probes : Probes();
+            MountProbe probe;
+            if (std::optional<struct statvfs> st = config_.statFs(path)) {
+                probe.ok = true;
+                probe.blocks = st->f_blocks;
+                probe.isDirectory = config_.isDirectory(path).value_or(true);
+            }
+            found[path] = probe;
+        }
+        std::vector<std::string> requests;
+        for (const std::string& path : outside) requests.push_back(StatFsRequest(path));
+        std::vector<std::optional<std::string>> answers = outside_->Ask(requests);
+        for (size_t i = 0; i < outside.size(); ++i) {
+            MountProbe probe;
+            if (std::optional<StatFsAnswer> st = answers[i] ? ParseStatFsAnswer(*answers[i]) : std::nullopt) {
+                probe.ok = true;
+                probe.blocks = st->st.f_blocks;
+                probe.isDirectory = st->isDirectory;
+            }
+            found[outside[i]] = probe;
+        }
+        return found;
     };
     snapshot.drives = AssignDriveLetters(input);
     snapshot.visible = VisibleMounts(input.table);
@@ -163,7 +212,7 @@ DriveSystem::Snapshot DriveSystem::BuildSnapshot(const std::string& tableText, c
 
 std::vector<AssignedDrive> DriveSystem::ListedDrives() const { return TakeSnapshot().drives; }
 
-std::optional<AssignedDrive> DriveSystem::FindDrive(std::string_view rootPath) const {
+std::optional<AssignedDrive> DriveSystem::DriveOf(std::string_view rootPath) const {
     std::optional<char> letter = LetterOfRootPath(rootPath);
     if (!letter) return std::nullopt;
     for (AssignedDrive& drive : TakeSnapshot().drives)
@@ -188,7 +237,7 @@ unsigned DriveSystem::GetDriveType(std::string_view rootPath) const {
 }
 
 std::optional<ClusterGeometry> DriveSystem::GetDiskFreeSpace(std::string_view rootPath) const {
-    std::optional<AssignedDrive> drive = FindDrive(rootPath);
+    std::optional<AssignedDrive> drive = DriveOf(rootPath);
     if (!drive) return std::nullopt;
     std::optional<struct statvfs> st = StatFs(*drive);
     if (!st || st->f_frsize == 0) return std::nullopt;
@@ -204,7 +253,7 @@ std::optional<ClusterGeometry> DriveSystem::GetDiskFreeSpace(std::string_view ro
 }
 
 DiskSpace DriveSystem::GetDiskFreeSpaceEx(std::string_view rootPath) const {
-    std::optional<AssignedDrive> drive = FindDrive(rootPath);
+    std::optional<AssignedDrive> drive = DriveOf(rootPath);
     if (!drive) return {};
     std::optional<struct statvfs> st = StatFs(*drive);
     if (!st || st->f_frsize == 0) return {};
@@ -223,7 +272,7 @@ std::string DriveSystem::DevicePath(const MountEntry& mount, std::string* kernel
 }
 
 std::optional<VolumeInformation> DriveSystem::GetVolumeInformation(std::string_view rootPath) const {
-    std::optional<AssignedDrive> drive = FindDrive(rootPath);
+    std::optional<AssignedDrive> drive = DriveOf(rootPath);
     if (!drive) return std::nullopt;
     // A file system that does not answer has no volume information either.
     std::optional<struct statvfs> st = StatFs(*drive);
@@ -237,9 +286,8 @@ std::optional<VolumeInformation> DriveSystem::GetVolumeInformation(std::string_v
         if (!device.empty()) {
             std::optional<VolumeIdentity> probed;
             if (config_.probeDevices) {
-                auto result = RunBounded<std::optional<VolumeIdentity>>(
-                    config_.timeout, [device] { return ProbeVolumeIdentity(device); });
-                if (result) probed = *result;
+                std::optional<std::string> answer = outside_->Ask(ProbeRequest(device));
+                if (answer) probed = ParseProbeAnswer(*answer);
             }
             identity = probed ? *probed : VolumeIdentityFromUdevLinks(config_.devRoot, kernelName);
         }
@@ -254,7 +302,7 @@ std::optional<VolumeInformation> DriveSystem::GetVolumeInformation(std::string_v
 }
 
 std::optional<std::string> DriveSystem::GetNetworkConnection(std::string_view localName) const {
-    std::optional<AssignedDrive> drive = FindDrive(localName);
+    std::optional<AssignedDrive> drive = DriveOf(localName);
     if (!drive || drive->type != DRIVE_REMOTE) return std::nullopt;
     std::string name = NetworkNameFromSource(drive->mount.source);
     if (name.empty()) return std::nullopt;

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "MainFormTestFixture.h"
+#include "app/DrivePlaceText.h"
+#include "base/Encoding.h"
 #include "os/IniFile.h"
 
 using namespace app;
@@ -199,4 +201,41 @@ TEST_F(MainFormRefreshTest, AnEmptySelectorTextShowsZeroWithoutFailing) {
     EXPECT_EQ(form->Label14->Caption(), "0 MB");
     form->KBClick(nullptr);  // the unit switch on an empty text does nothing harmful either
     EXPECT_EQ(form->Label17->Caption(), "0 MB");
+}
+
+TEST_F(MainFormRefreshTest, BesideTheLetterTheFolderAndSourceTheLetterPointsTo) {
+    const os::DriveSystem& machine = os::MachineDrives();
+    for (int index : {1, 0}) {
+        form->SkinDriveComboBox1->SetItemIndex(index);
+        std::optional<os::AssignedDrive> drive = machine.DriveOf(form->SkinDriveComboBox1->Text().substr(0, 1));
+        ASSERT_TRUE(drive);
+        const std::string expected = drive->path + "  " + drive->mount.source;
+        const std::string& shown = form->DrivePlace1->Caption();
+        // In full where it fits, else its beginning and "...".
+        if (shown.ends_with("...")) EXPECT_EQ(expected.substr(0, shown.size() - 3), shown.substr(0, shown.size() - 3));
+        else EXPECT_EQ(shown, expected);
+        EXPECT_EQ(form->DrivePlace1->Hint(), "Eingehängt in " + drive->path + ", Quelle " + drive->mount.source);
+    }
+    EXPECT_EQ(form->DrivePlace1->Caption().substr(0, 2), "/ ");
+}
+
+TEST(DrivePlaceCaption, ShortensWholeCharactersToTheRoomAndNamesNothingForNoDrive) {
+    gfx::FontSpec spec;
+    spec.name = "Verdana";
+    gfx::Font font(spec);
+    const std::string full = "/media/ünterlagen/archiv  //server/freigabe";
+    const int fullWidth = font.TextWidth(full);
+    EXPECT_EQ(app::DrivePlaceCaption(font, "/media/ünterlagen/archiv", "//server/freigabe", fullWidth), full);
+    for (int width : {fullWidth - 1, 60, 20}) {
+        std::string shown = app::DrivePlaceCaption(font, "/media/ünterlagen/archiv", "//server/freigabe", width);
+        ASSERT_TRUE(shown.ends_with("...")) << width;
+        EXPECT_LE(font.TextWidth(shown), width);
+        EXPECT_EQ(full.compare(0, shown.size() - 3, shown, 0, shown.size() - 3), 0) << shown;
+        EXPECT_EQ(base::Utf8ToCp1252(shown).find('?'), std::string::npos) << "a character was split";
+    }
+    EXPECT_EQ(app::DrivePlaceCaption(font, "/", "", 100), "/");
+    const int cutAtGap = font.TextWidth("/mnt/nas  ...");
+    EXPECT_EQ(app::DrivePlaceCaption(font, "/mnt/nas", "server:/export", cutAtGap), "/mnt/nas...");
+    EXPECT_EQ(app::DrivePlaceCaption(font, "", "/dev/sda1", 100), "");
+    EXPECT_EQ(app::DrivePlaceHint("", ""), "");
 }

@@ -47,6 +47,17 @@ TEST_F(FourDrives, EntriesInLowerCase) {
     }
 }
 
+TEST_F(FourDrives, EveryEntryKnowsItsFolderAndSourceWithoutThemInItsText) {
+    os::DriveSystem drives(m.Config());
+    drive::TDriveList list(drives);
+    list.BuildDriveList();
+    std::vector<std::string> places;
+    for (const auto& item : list.Items()) places.push_back(item.mountPoint + " <- " + item.source);
+    EXPECT_EQ(places, (std::vector<std::string>{"/media/floppy <- /dev/fd0", "/ <- /dev/sda1",
+                                                "/media/cdrom <- /dev/sr0", "/mnt/data <- //srv/data"}));
+    EXPECT_EQ(list.Items()[1].text, "c: [system]");
+}
+
 TEST_F(FourDrives, EntriesInUpperCaseAndBackAgain) {
     os::DriveSystem drives(m.Config());
     drive::TDriveList list(drives);

@@ -57,6 +57,22 @@ TEST_F(DiskInfo, DriveKeepsTheFirstCharacterAsGiven) {
     EXPECT_EQ(info.Drive(), "ä");  // one character, not one byte
 }
 
+TEST_F(DiskInfo, MountPointAndSourceFollowTheDriveAndAreEmptyForNoDrive) {
+    os::DriveSystem drives(m.Config());
+    drive::TDiskInfo info(drives);
+    EXPECT_EQ(info.MountPoint(), "/");
+    EXPECT_EQ(info.Source(), "/dev/sda1");
+    info.SetDrive("d");
+    EXPECT_EQ(info.MountPoint(), "/big");
+    EXPECT_EQ(info.Source(), "/dev/sdb1");
+    info.SetDrive("e: \\\\srv\\x");
+    EXPECT_EQ(info.MountPoint(), "/mnt/nfs");
+    EXPECT_EQ(info.Source(), "srv:/x");
+    info.SetDrive("q");
+    EXPECT_EQ(info.MountPoint(), "");
+    EXPECT_EQ(info.Source(), "");
+}
+
 TEST_F(DiskInfo, FourGibibytesWrapTheByteCountsToZero) {
     os::DriveSystem drives(m.Config());
     drive::TDiskInfo info(drives);

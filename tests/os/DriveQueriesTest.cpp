@@ -7,8 +7,8 @@
 #include <future>
 #include <map>
 #include <memory>
+#include <thread>
 
-#include "os/BoundedCall.h"
 #include "os/DriveSystem.h"
 #include "os/FakeMachine.h"
 #include "os/NetworkName.h"
@@ -153,27 +153,7 @@ TEST(VolumeIdentity, SerialNumbersFromTheKindsOfUuid) {
     EXPECT_EQ(os::UnescapeUdevName("A\\x20B\\x5c\\xZZ"), "A B\\\\xZZ");
 }
 
-TEST(BoundedCall, ReturnsTheResultOrGivesUpAtTheBound) {
-    EXPECT_EQ(os::RunBounded<int>(std::chrono::milliseconds(2000), [] { return 7; }), 7);
-    EXPECT_EQ(os::RunBounded<int>(std::chrono::milliseconds(2000), []() -> int { throw std::runtime_error("x"); }),
-              std::nullopt);
-
-    // A call that blocks until the test lets it go: the caller is back after the bound.
-    auto release = std::make_shared<std::promise<void>>();
-    std::shared_future<void> gate = release->get_future().share();
-    auto start = std::chrono::steady_clock::now();
-    auto result = os::RunBounded<int>(std::chrono::milliseconds(50), [gate] {
-        gate.wait();
-        return 1;
-    });
-    auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_EQ(result, std::nullopt);
-    EXPECT_GE(waited, std::chrono::milliseconds(50));
-    EXPECT_LT(waited, std::chrono::milliseconds(1500));
-    release->set_value();  // the abandoned worker ends on its own
-}
-
-TEST(BoundedCall, AHungFileSystemFailsEveryQueryWithinTheBound) {
+TEST(HungFileSystem, EveryQueryFailsWithinTheBoundAndOnlyTheFirstWaits) {
     FakeMachine m;
     m.SetMountTable(FakeMachine::Line(1, "8:1", "/", "/", "ext4", "/dev/sda1") +
                     FakeMachine::Line(2, "0:40", "/", "/mnt/nfs", "nfs", "srv:/x"));
@@ -190,12 +170,30 @@ TEST(BoundedCall, AHungFileSystemFailsEveryQueryWithinTheBound) {
     os::DriveSystem drives(config);
     auto start = std::chrono::steady_clock::now();
     EXPECT_EQ(drives.GetDriveType("d:\\"), os::DRIVE_REMOTE);  // listed without touching it
+    EXPECT_TRUE(drives.Answering("d:\\"));
     EXPECT_EQ(drives.GetDiskFreeSpaceEx("d:\\").totalBytes, -1);
+    auto firstWait = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(firstWait, std::chrono::milliseconds(60));
+    EXPECT_FALSE(drives.Answering("d:\\"));
+    EXPECT_TRUE(drives.Answering("c:\\"));
+    // Not asked again in the foreground: the others fail at once.
+    auto again = std::chrono::steady_clock::now();
     EXPECT_FALSE(drives.GetDiskFreeSpace("d:\\"));
     EXPECT_FALSE(drives.GetVolumeInformation("d:\\"));
+    EXPECT_EQ(drives.GetDiskFreeSpaceEx("d:\\").freeBytesAvailable, -1);
+    EXPECT_LT(std::chrono::steady_clock::now() - again, std::chrono::milliseconds(50));
     EXPECT_EQ(drives.GetDiskFreeSpaceEx("c:\\").totalBytes, 100 * 4096);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1500));
+
+    // The server answers: the answer counts as late, and the drive answers again.
+    m.SetFileSystem("/mnt/nfs", 300, 30);
     release->set_value();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (drives.LateAnswers() == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_EQ(drives.LateAnswers(), 1u);
+    EXPECT_TRUE(drives.Answering("d:\\"));
+    EXPECT_EQ(drives.GetDiskFreeSpaceEx("d:\\").totalBytes, 300 * 4096);
 }
 
 TEST(DriveListReuse, OneRefreshBuildsTheListOnceAndAChangedMountTableIsSeenAtOnce) {

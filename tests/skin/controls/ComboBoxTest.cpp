@@ -453,3 +453,44 @@ TEST_F(ControlsTest, TenDrivesGiveEightRowsOf172PixelsAndAScrollBar) {
     EXPECT_TRUE(box->ListBox()->ScrollBar()->Visible());
     box->CloseList(false);
 }
+
+TEST_F(ControlsTest, TheOpenDriveListShowsEachDrivesFolderGreyedAndTheBoxItsTextAlone) {
+    testing_support::FakeMachine m;
+    m.AddBlockDevice({8, 1, "sda1", "sda"});
+    m.SetMountTable(testing_support::FakeMachine::Line(1, "8:1", "/", "/", "ext4", "/dev/sda1") +
+                    testing_support::FakeMachine::Line(2, "0:40", "/", "/tmp", "tmpfs", "tmpfs"));
+    m.SetFileSystem("/", 100, 10);
+    m.SetFileSystem("/tmp", 100, 10);
+    m.currentDirectory = "/home";
+    os::DriveSystem drives(m.Config());
+    LoadSkin();
+    TForm* form = MakeForm();
+    auto* box = Place<skin::TSkinDriveComboBox>(form, {10, 10, 171, 31}, true);
+    box->UseDrives(drives);
+    form->Show();
+    h.ProcessPending();
+    ASSERT_EQ(box->ItemCount(), 2);
+    EXPECT_EQ(box->Items()[1], "d: []");  // the entry text stays as it was
+
+    const TColor grey = Rgb(clGrayText);
+    auto greyIn = [&](const gfx::Bitmap& img, const TRect& r) {
+        int count = 0;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x) count += img.Pixel(x, y) == grey;
+        return count;
+    };
+    // The box shows no folder: no grey text right of its entry.
+    const TRect boxRight{10 + 100, 12, 10 + 140, 29};
+    EXPECT_EQ(greyIn(Image(form), boxRight), 0);
+
+    ClickAt(box, 20, 10);
+    ASSERT_TRUE(box->IsListOpen());
+    skin::TPopupListBox* list = box->ListBox();
+    gfx::Bitmap rows = h.WindowImage(list->Handle());
+    // Row 1 (d:, not selected: c: is) ends with "/tmp" in grey, right-aligned; its left
+    // half, where picture and entry text are, holds no grey.
+    const TRect row = list->ItemRect(1);
+    EXPECT_GT(greyIn(rows, {row.Right - 40, row.Top, row.Right, row.Bottom}), 10);
+    EXPECT_EQ(greyIn(rows, {row.Left, row.Top, row.Left + 60, row.Bottom}), 0);
+    box->CloseList(false);
+}
