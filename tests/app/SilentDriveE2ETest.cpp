@@ -15,6 +15,7 @@
 #include <iostream>
 
 #include "ChildProcess.h"
+#include "ProgramCopy.h"
 #include "StuckFileSystem.h"
 #include "XQueries.h"
 #include "XvfbServer.h"
@@ -28,21 +29,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 long long Ms(Clock::duration d) { return std::chrono::duration_cast<std::chrono::milliseconds>(d).count(); }
-
-// The program from a folder of its own, where it writes its settings file.
-class ProgramCopy {
-public:
-    ProgramCopy() {
-        std::error_code error;
-        std::filesystem::create_hard_link(VELMORA_PATH, Path(), error);
-        if (error) std::filesystem::copy_file(VELMORA_PATH, Path(), error);
-    }
-    std::string Path() const { return folder_.File("velmora"); }
-    std::string Settings() const { return folder_.File("Velmora.ini"); }
-
-private:
-    testing_support::TempFolder folder_;
-};
 
 struct Started {
     std::unique_ptr<ChildProcess> process;

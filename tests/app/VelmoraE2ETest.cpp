@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "ChildProcess.h"
+#include "ProgramCopy.h"
 #include "XQueries.h"
 #include "XvfbServer.h"
 #include "os/TempFolder.h"
@@ -14,20 +15,6 @@
 using namespace x11test;
 
 namespace {
-
-// The program runs from a folder of its own: it writes its settings file beside itself.
-class ProgramCopy {
-public:
-    ProgramCopy() {
-        std::error_code error;
-        std::filesystem::create_hard_link(VELMORA_PATH, Path(), error);
-        if (error) std::filesystem::copy_file(VELMORA_PATH, Path(), error);
-    }
-    std::string Path() const { return folder_.File("velmora"); }
-
-private:
-    testing_support::TempFolder folder_;
-};
 
 // The clock panel: the lower-left part of the window, above the frame's bottom edge.
 TRect ClockArea(const TRect& window) {
