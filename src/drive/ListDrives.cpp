@@ -6,6 +6,7 @@
 #include "drive/Capacity.h"
 #include "drive/TDiskInfo.h"
 #include "drive/TDriveList.h"
+#include "os/MountTable.h"
 
 namespace drive {
 namespace {
@@ -24,19 +25,6 @@ void WriteJson(std::ostream& out, const std::vector<ListedDrive>& rows) {
             << ", \"answered\": " << (d.answered ? "true" : "false") << '}';
     }
     out << (rows.empty() ? "]\n" : "\n]\n");
-}
-
-// A tab, newline or backslash in a path would break the columns: written as the mount
-// table writes them (\011, \012, \134).
-std::string Column(std::string_view text) {
-    std::string column;
-    for (char c : text) {
-        if (c == '\t') column += "\\011";
-        else if (c == '\n') column += "\\012";
-        else if (c == '\\') column += "\\134";
-        else column += c;
-    }
-    return column;
 }
 
 }  // namespace
@@ -87,7 +75,7 @@ int ListDrives(std::ostream& out, const os::DriveSystem& drives, ListFormat form
     } else {
         for (const ListedDrive& d : rows)
             out << d.text << '\t' << d.type << '\t' << d.fileSystem << '\t' << d.serial << '\t' << d.totalBytes << '\t'
-                << d.freeBytes << '\t' << Column(d.mountPoint) << '\t' << Column(d.source) << '\n';
+                << d.freeBytes << '\t' << os::EscapeMountField(d.mountPoint) << '\t' << os::EscapeMountField(d.source) << '\n';
     }
     out.flush();
     return rows.empty() ? 1 : 0;

@@ -27,17 +27,6 @@ namespace {
 
 constexpr const char* kHelperVariable = "VELMORA_DRIVE_HELPER";
 
-std::string EscapeField(const std::string& text) {
-    std::string field;
-    for (char c : text) {
-        if (c == '\t') field += "\\011";
-        else if (c == '\n') field += "\\012";
-        else if (c == '\\') field += "\\134";
-        else field += c;
-    }
-    return field;
-}
-
 std::vector<std::string> SplitFields(const std::string& line) {
     std::vector<std::string> fields;
     size_t start = 0;
@@ -97,8 +86,8 @@ __attribute__((constructor)) void BecomeHelperWhenAsked() {
 
 }  // namespace
 
-std::string StatFsRequest(const std::string& path) { return "statfs\t" + EscapeField(path); }
-std::string ProbeRequest(const std::string& devicePath) { return "probe\t" + EscapeField(devicePath); }
+std::string StatFsRequest(const std::string& path) { return "statfs\t" + EscapeMountField(path); }
+std::string ProbeRequest(const std::string& devicePath) { return "probe\t" + EscapeMountField(devicePath); }
 
 std::string AnswerDriveRequest(const std::string& request, const DriveRequestHandlers& handlers) {
     std::vector<std::string> fields = SplitFields(request);
@@ -115,7 +104,7 @@ std::string AnswerDriveRequest(const std::string& request, const DriveRequestHan
     if (fields[0] == "probe" && handlers.probe) {
         std::optional<VolumeIdentity> identity = handlers.probe(fields[1]);
         if (!identity) return "fail";
-        return "ok\t" + EscapeField(identity->label) + "\t" + EscapeField(identity->uuid);
+        return "ok\t" + EscapeMountField(identity->label) + "\t" + EscapeMountField(identity->uuid);
     }
     return "fail";
 }

@@ -55,6 +55,18 @@ bool ParseLine(std::string_view line, MountEntry& entry) {
 
 }  // namespace
 
+std::string EscapeMountField(std::string_view text) {
+    std::string field;
+    field.reserve(text.size());
+    for (char c : text) {
+        if (c == '\t') field += "\\011";
+        else if (c == '\n') field += "\\012";
+        else if (c == '\\') field += "\\134";
+        else field += c;
+    }
+    return field;
+}
+
 std::string UnescapeMountField(std::string_view field) {
     std::string out;
     out.reserve(field.size());

@@ -30,6 +30,9 @@ struct MountEntry {
 
 // Replaces the octal escapes \NNN; anything else is kept as it stands.
 std::string UnescapeMountField(std::string_view field);
+// The other way, for a field in a line of tab-separated fields: a tab, newline or
+// backslash written as the mount table writes them (\011, \012, \134).
+std::string EscapeMountField(std::string_view text);
 
 std::vector<MountEntry> ParseMountInfo(std::string_view text);
 

@@ -220,9 +220,9 @@ TEST_F(MainFormRefreshTest, BesideTheLetterTheFolderAndSourceTheLetterPointsTo) 
 }
 
 TEST(DrivePlaceCaption, ShortensWholeCharactersToTheRoomAndNamesNothingForNoDrive) {
-    gfx::FontSpec spec;
-    spec.name = "Verdana";
-    gfx::Font font(spec);
+    gfx::FontSpec verdana;
+    verdana.name = "Verdana";
+    gfx::Font font(verdana);
     const std::string full = "/media/ünterlagen/archiv  //server/freigabe";
     const int fullWidth = font.TextWidth(full);
     EXPECT_EQ(app::DrivePlaceCaption(font, "/media/ünterlagen/archiv", "//server/freigabe", fullWidth), full);

@@ -194,8 +194,8 @@ TEST(BmpDecode, ShortChannelsScaleWithRounding) {
     }
 
     // 5-6-5 bit fields after a 40-byte header; and 32 bits with 6-bit fields.
-    auto withMasks = [](FileSpec spec, uint32_t r, uint32_t g, uint32_t bl) {
-        Bytes f = Build(spec);
+    auto withMasks = [](FileSpec layout, uint32_t r, uint32_t g, uint32_t bl) {
+        Bytes f = Build(layout);
         f.insert(f.begin() + 54, 12, 0);
         Put32(f, 2, uint32_t(f.size()));
         Put32(f, 10, 66);

@@ -35,6 +35,10 @@ TEST(MountTable, OctalEscapesAreUndone) {
     // Anything that is not three octal digits stays as written.
     EXPECT_EQ(os::UnescapeMountField("a\\09b\\04\\"), "a\\09b\\04\\");
     EXPECT_EQ(os::UnescapeMountField("\\777"), "\\777");  // beyond one byte
+    // Escaped for a tab-separated line: no tab or newline is left, and it reads back whole.
+    const std::string path = "/mnt/a\tb\nc\\d \\011";
+    EXPECT_EQ(os::EscapeMountField(path), "/mnt/a\\011b\\012c\\134d \\134011");
+    EXPECT_EQ(os::UnescapeMountField(os::EscapeMountField(path)), path);
 }
 
 TEST(MountTable, MalformedLinesAreSkipped) {
