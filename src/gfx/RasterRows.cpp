@@ -105,12 +105,7 @@ void SortSpans(Spans& spans) {
     size_t begin = 0;
     for (size_t r = 0; r + 1 < ends.size(); ++r) {
         const size_t end = ends[r];
-        if (end - begin > 16) {
-            std::sort(sorted.begin() + ptrdiff_t(begin), sorted.begin() + ptrdiff_t(end), less);
-        } else {
-            for (size_t i = begin + 1; i < end; ++i)
-                for (size_t j = i; j > begin && sorted[j].x0 < sorted[j - 1].x0; --j) std::swap(sorted[j], sorted[j - 1]);
-        }
+        std::sort(sorted.begin() + ptrdiff_t(begin), sorted.begin() + ptrdiff_t(end), less);
         begin = end;
     }
     spans.swap(sorted);
