@@ -1,6 +1,5 @@
 #include "os/DriveSystem.h"
 
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include "os/DriveHelper.h"
 #include "os/FileText.h"
 #include "os/NetworkName.h"
+#include "os/UserFolders.h"
 #include "os/VolumeIdentity.h"
 
 namespace os {
@@ -40,15 +40,6 @@ std::optional<bool> SystemIsDirectory(const std::string& path) {
     return S_ISDIR(st.st_mode);
 }
 
-std::string HomeFolder() {
-    if (const char* home = std::getenv("HOME"); home && *home) return home;
-    struct passwd pw {};
-    struct passwd* found = nullptr;
-    std::vector<char> buffer(16384);
-    if (::getpwuid_r(::getuid(), &pw, buffer.data(), buffer.size(), &found) == 0 && found && pw.pw_dir)
-        return pw.pw_dir;
-    return {};
-}
 
 std::optional<std::string> CurrentFolder() {
     std::vector<char> buffer(4096);
